@@ -1,0 +1,113 @@
+// The seam between the window manager and the screen it runs on.
+//
+// The window manager (platform/user) keeps the window tree, the message queue
+// and each top-level window's client pixels. A backend shows top-level windows
+// somewhere (an SDL window, or the headless virtual screen), feeds the user's
+// input back through platform::input, and provides the clock, the clipboard and
+// the link opener. Exactly one backend is active; platform/entry chooses SDL,
+// tests choose headless.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/win32.h"
+
+namespace platform {
+
+// What a backend needs to know about one top-level window. All rectangles are
+// in screen coordinates; the outer rectangle includes the Windows 10 frame.
+struct TopLevelState {
+    HWND hwnd = nullptr;
+    std::u16string title;
+    RECT windowRect{};  // outer, as GetWindowRect reports it
+    RECT clientRect{};  // the client area on the screen
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool visible = false;
+    int showState = 0;  // 0 normal, 1 minimised, 2 maximised
+    bool enabled = true;
+    HWND owner = nullptr;
+    SIZE minTrackSize{};  // outer size limits from WM_GETMINMAXINFO
+    SIZE maxTrackSize{};
+    HICON icon = nullptr;
+    cairo_surface_t* surface = nullptr;  // ARGB32 image of the client area, client-sized
+};
+
+// Which parts of a TopLevelState changed, for Backend::Sync.
+enum SyncFlags : unsigned {
+    kSyncTitle = 1u << 0,
+    kSyncGeometry = 1u << 1,
+    kSyncVisibility = 1u << 2,  // visible and showState
+    kSyncEnabled = 1u << 3,
+    kSyncLimits = 1u << 4,  // min and max track size
+    kSyncIcon = 1u << 5,
+    kSyncOwner = 1u << 6,
+    kSyncActivate = 1u << 7,  // bring to the front and give it the keyboard
+    kSyncAll = 0xffu,
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual void Create(const TopLevelState& window) = 0;
+    virtual void Destroy(HWND window) = 0;
+    virtual void Sync(const TopLevelState& window, unsigned flags) = 0;
+    // The client pixels in `dirty` (client coordinates) changed and may be shown.
+    virtual void Present(const TopLevelState& window, const RECT& dirty) = 0;
+
+    // Blocks until input arrives or timeoutMs milliseconds pass (-1: no limit),
+    // delivering what arrived through platform::input. The headless backend runs
+    // its next scripted step here instead.
+    virtual void WaitForInput(int timeoutMs) = 0;
+    // Milliseconds on the backend's clock (the headless clock is virtual).
+    virtual DWORD Now() = 0;
+
+    virtual SIZE ScreenSize() = 0;
+    virtual std::u16string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::u16string& text) = 0;
+    // Hands a link to the desktop's handler; the result follows ShellExecuteW's
+    // convention (above 32 success, 32 or less failure).
+    virtual int OpenLink(const std::u16string& link) = 0;
+    virtual void Beep() {}
+};
+
+// The active backend. Installing one replaces the previous one; until one is
+// installed the headless backend with an empty script is used.
+Backend& CurrentBackend();
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace platform
+
+// Input from the backend into the window manager. Coordinates are client
+// coordinates of the named top-level window; the window manager finds the child
+// under the point, applies capture and enabled state, and queues the messages.
+namespace platform::input {
+
+enum MouseButton { kLeft = 0, kRight = 1, kMiddle = 2 };
+
+void MouseMove(HWND top, int x, int y);
+void MouseButtonEvent(HWND top, int x, int y, MouseButton button, bool down);
+void MouseWheel(HWND top, int x, int y, int delta);  // multiples or fractions of WHEEL_DELTA
+void MouseLeft(HWND top);                            // the pointer left the window
+// A key went down or up; vk is a Windows virtual-key code (VK_SHIFT and
+// VK_CONTROL for the modifiers, 'A'..'Z', '0'..'9', VK_LEFT ...).
+void Key(int vk, bool down, bool repeat);
+// Text typed (after dead keys and input methods), as UTF-16; becomes WM_CHAR.
+void Text(const std::u16string& text);
+// The real window's client area took a new size (the user dragged a border).
+void ClientResized(HWND top, int width, int height);
+// The real window moved; x, y are the client area's screen position.
+void Moved(HWND top, int x, int y);
+void Minimized(HWND top);
+void Maximized(HWND top);
+void Restored(HWND top);
+void CloseRequested(HWND top);  // the close box, Alt+F4
+void Activated(HWND top, bool active);
+// The backend lost its pixels (exposed); the window manager presents them again.
+void Exposed(HWND top);
+
+}  // namespace platform::input
