@@ -10,3 +10,7 @@ void SettingsPath(WCHAR* path, DWORD size);
 void LoadSettings();
 // Writes g_app's service and open mode; failures leave the previous file.
 void SaveSettings();
+
+// The size of the buffer the settings path is built in: the longest path
+// Windows accepts, so long installation paths still keep their settings.
+#define SETTINGS_PATH_CAPACITY 32768

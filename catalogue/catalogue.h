@@ -17,3 +17,8 @@ extern const FolderEntry FolderCatalogue[FOLDER_COUNT];
 // The entry's link for a service: Spotify for 0, Deezer for 1, YouTube Music
 // for any other value; nullptr when the entry has none.
 const char* LinkFor(const FolderEntry& entry, Service service);
+
+// The catalogue's links that are confirmed real public playlists. Every other
+// link in the table carries a placeholder identifier of the right form.
+#define VERIFIED_FOLDER_LINK_COUNT 5
+extern const char* const VerifiedFolderLinks[VERIFIED_FOLDER_LINK_COUNT];

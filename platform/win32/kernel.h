@@ -8,6 +8,16 @@
 #define MB_ERR_INVALID_CHARS 0x00000008
 #define WC_ERR_INVALID_CHARS 0x00000080
 
+// Error codes the kernel functions set beyond those of base.h.
+#define ERROR_NOT_SAME_DEVICE 17L
+#define ERROR_HANDLE_DISK_FULL 39L
+#define ERROR_FILE_EXISTS 80L
+#define ERROR_DISK_FULL 112L
+#define ERROR_MOD_NOT_FOUND 126L
+#define ERROR_DIR_NOT_EMPTY 145L
+#define ERROR_ALREADY_EXISTS 183L
+#define ERROR_FILENAME_EXCED_RANGE 206L
+
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);
 
@@ -19,7 +29,9 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideCount, LPSTR multiByte,
                                int multiByteCount, LPCSTR defaultChar, BOOL* usedDefaultChar);
 
+DWORD WINAPI GetCurrentProcessId(void);
 DWORD WINAPI GetTickCount(void);
+#define INFINITE 0xFFFFFFFF
 void WINAPI Sleep(DWORD milliseconds);
 
 typedef WORD LANGID;
@@ -38,3 +50,7 @@ typedef void* HGLOBAL;
 #define GMEM_ZEROINIT 0x0040
 HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes);
 HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
+// Memory blocks never move here, so locking hands back the block itself.
+LPVOID WINAPI GlobalLock(HGLOBAL mem);
+BOOL WINAPI GlobalUnlock(HGLOBAL mem);
+size_t WINAPI GlobalSize(HGLOBAL mem);
