@@ -1,5 +1,12 @@
 // The graphics part of the Win32 subset: device contexts, fonts, brushes, pens,
 // shapes and text.
+//
+// As on Windows: shapes are aliased and exclude their right and bottom edges;
+// a fresh DC has black text on an opaque white background, BLACK_PEN,
+// WHITE_BRUSH and SYSTEM_FONT (a bold 16-pixel cell); DEFAULT_GUI_FONT is the
+// classic dialog font (an 11-pixel em). Every interface face ("Segoe UI",
+// "MS Shell Dlg", "Tahoma", "System") has the Segoe UI look, with Open Sans
+// standing in where Segoe UI is not installed.
 #pragma once
 
 #include "platform/win32/base.h"
