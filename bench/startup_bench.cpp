@@ -1,0 +1,32 @@
+// Start-up of the program to its first painted frame on the headless screen.
+//
+// The script's one step runs when the program first waits for input, which is
+// after the main window and all its children have painted; that step closes
+// the window at once, so each iteration is start, first frame and shutdown.
+#include <benchmark/benchmark.h>
+
+#include "app/app_state.h"
+#include "bench/program_fixture.h"
+#include "platform/backend/headless/headless.h"
+
+namespace {
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    bench::PrivateHome home;
+    for (auto _ : state) {
+        g_app = AppState{};
+        headless::Install();
+        headless::SetScript({[] { headless::Close(g_app.MainWindow); }});
+        WCHAR commandLine[] = u"";
+        int code = RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+        if (code != 0 || headless::ScriptExhausted()) {
+            state.SkipWithError("the program did not start and close cleanly");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,185 @@
+// The SDL2 backend: real windows, input, the clock and the clipboard.
+//
+// What it does for the window manager:
+//   - one SDL window per top-level window, the size of its client area, with
+//     its title, place, show state, size limits, icon and owner;
+//   - presents the window manager's pixels through SDL's software path (the
+//     window surface), never a GL context: an accelerated framebuffer costs
+//     more start-up time and memory than the whole program should;
+//   - turns SDL's mouse, wheel, key, text and window events into
+//     platform::input calls;
+//   - waits for input without spinning, reads the clock and the clipboard,
+//     and opens links through GIO.
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/backend/sdl/sdl_cursors.h"
+#include "platform/backend/sdl/sdl_events.h"
+#include "platform/backend/sdl/sdl_icon.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/utf.h"
+#include "platform/resources/resources.h"
+#include "platform/shell/gio_open.h"
+
+namespace platform::sdl {
+
+namespace {
+
+class SdlBackend final : public Backend {
+public:
+    ~SdlBackend() override {
+        resources::SetCursorListener(nullptr);
+        for (auto& [hwnd, window] : windows_) DestroySdlWindow(*window);
+        windows_.clear();
+        for (auto& [icon, surface] : icons_) SDL_FreeSurface(surface);
+        FreeCursorShapes();
+        SDL_StopTextInput();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Create(const TopLevelState& state) override {
+        std::unique_ptr<SdlWindow> window = CreateSdlWindow(state);
+        if (!window) return;
+        windows_[state.hwnd] = std::move(window);
+        Sync(state, kSyncAll & ~kSyncActivate);
+    }
+
+    void Destroy(HWND hwnd) override {
+        auto found = windows_.find(hwnd);
+        if (found == windows_.end()) return;
+        DestroySdlWindow(*found->second);
+        windows_.erase(found);
+    }
+
+    void Sync(const TopLevelState& state, unsigned flags) override {
+        SdlWindow* window = Find(state.hwnd);
+        if (window == nullptr) return;
+        if (flags & kSyncTitle) ApplyTitle(*window, state);
+        if (flags & kSyncLimits) ApplyLimits(*window, state);
+        if (flags & kSyncGeometry) ApplyGeometry(*window, state);
+        if ((flags & kSyncIcon) && state.icon != window->icon) {
+            window->icon = state.icon;
+            ApplyIcon(*window, IconSurface(state.icon));
+        }
+        if (flags & kSyncOwner) ApplyOwner(*window, state, Find(state.owner));
+        if (flags & kSyncVisibility) ApplyVisibility(*window, state);
+        if ((flags & kSyncActivate) && state.visible) Activate(*window);
+    }
+
+    void Present(const TopLevelState& state, const RECT& dirty) override {
+        if (SdlWindow* window = Find(state.hwnd)) PresentPixels(*window, state.surface, dirty);
+    }
+
+    void WaitForInput(int timeoutMs) override {
+        SDL_Event event;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+        if (!got) return;
+        Deliver(event);
+        while (SDL_PollEvent(&event)) Deliver(event);
+    }
+
+    DWORD Now() override { return SDL_GetTicks(); }
+
+    SIZE ScreenSize() override {
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(0, &bounds) != 0) return SIZE{1024, 768};
+        return SIZE{bounds.w, bounds.h};
+    }
+
+    std::u16string ClipboardText() override {
+        char* text = SDL_GetClipboardText();
+        std::u16string result = ToUtf16(text);
+        SDL_free(text);
+        return result;
+    }
+
+    void SetClipboardText(const std::u16string& text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
+
+    int OpenLink(const std::u16string& link) override { return shell::OpenLinkWithGio(link); }
+
+private:
+    SdlWindow* Find(HWND hwnd) {
+        auto found = windows_.find(hwnd);
+        return found == windows_.end() ? nullptr : found->second.get();
+    }
+
+    SdlWindow* FindById(Uint32 id) {
+        for (auto& [hwnd, window] : windows_)
+            if (window->id == id) return window.get();
+        return nullptr;
+    }
+
+    // Each event is looked up afresh: handling the one before may have
+    // destroyed its window (a close request does).
+    void Deliver(const SDL_Event& event) {
+        Uint32 id = WindowIdOf(event);
+        SdlWindow* target = id != 0 ? FindById(id) : nullptr;
+        if (id != 0 && target == nullptr) return;
+        TranslateEvent(event, target, input_);
+    }
+
+    // Icons are shared handles, so each is decoded once for every window.
+    SDL_Surface* IconSurface(HICON icon) {
+        auto found = icons_.find(icon);
+        if (found != icons_.end()) return found->second;
+        SDL_Surface* surface = nullptr;
+        if (const auto* images = resources::IconImagesOf(icon))
+            if (const resources::IconImage* image = PickIconImage(*images, kWindowIconSize))
+                surface = DecodeIconImage(*image);
+        icons_[icon] = surface;
+        return surface;
+    }
+
+    std::map<HWND, std::unique_ptr<SdlWindow>> windows_;
+    std::map<HICON, SDL_Surface*> icons_;
+    InputState input_;
+};
+
+void SetHints() {
+    // The software path: the window surface is plain memory the X server or
+    // compositor gets a copy of; no GL context is ever made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Ctrl+C in a terminal ends the program as it would any other; SDL would
+    // otherwise turn it into a quit event nobody asked for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that activates a window is also a click, as on Windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Leave the screen saver alone; this is not a game.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+// With no display reachable SDL falls back to drivers that draw nowhere; a
+// program the user cannot see has not started. Only someone who asks for such
+// a driver by name gets it.
+bool DriverShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                     SDL_strcmp(driver, "evdev") == 0;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (requested != nullptr && SDL_strcasecmp(requested, driver) == 0);
+}
+
+}  // namespace
+
+const char* SdlStartError() { return SDL_GetError(); }
+
+bool InstallSdlBackend() {
+    SetHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!DriverShowsWindows()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("neither an X server nor a Wayland compositor could be reached");
+        return false;
+    }
+    SDL_StartTextInput();
+    InstallBackend(std::make_unique<SdlBackend>());
+    resources::SetCursorListener(ShowCursorShape);
+    return true;
+}
+
+}  // namespace platform::sdl

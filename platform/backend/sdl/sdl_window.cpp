@@ -1,0 +1,166 @@
+// Applying a top-level window's state to its SDL window, and presenting its
+// pixels through SDL's software path.
+//
+// The real window's own frame is drawn by the desktop's window manager, so the
+// SDL window is exactly the client area: its size is the client size and its
+// position is the client area's screen position. Size limits from
+// WM_GETMINMAXINFO are outer sizes and are turned into client sizes with the
+// frame the window manager computes for the style, so a limit means the same
+// client size here as on Windows.
+#include "platform/backend/sdl/sdl_window.h"
+
+#include <algorithm>
+
+#include "platform/backend/sdl/utf.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// SDL cannot lift a maximum size once set; this stands for "no limit".
+constexpr int kNoLimit = 16384;
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool IsResizable(DWORD style) { return (style & WS_THICKFRAME) != 0; }
+
+Uint32 CreationFlags(const TopLevelState& state) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (IsResizable(state.style)) flags |= SDL_WINDOW_RESIZABLE;
+    // A popup without a caption (a menu, a splash) has no frame on Windows either.
+    if ((state.style & WS_POPUP) != 0 && !HasCaption(state.style)) flags |= SDL_WINDOW_BORDERLESS;
+    // Owned windows (dialogs, message boxes) have no task-bar button on Windows.
+    if (state.owner != nullptr) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    return flags;
+}
+
+}  // namespace
+
+SIZE ClientSizeForOuter(SIZE outer, DWORD style, DWORD exStyle) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    return SIZE{std::max<LONG>(0, outer.cx - Width(frame)), std::max<LONG>(0, outer.cy - Height(frame))};
+}
+
+std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
+    auto created = std::make_unique<SdlWindow>();
+    created->hwnd = state.hwnd;
+    created->client = state.clientRect;
+    created->window = SDL_CreateWindow(ToUtf8(state.title).c_str(), state.clientRect.left, state.clientRect.top,
+                                       std::max(1, Width(state.clientRect)), std::max(1, Height(state.clientRect)),
+                                       CreationFlags(state));
+    if (created->window == nullptr) return nullptr;
+    created->id = SDL_GetWindowID(created->window);
+    return created;
+}
+
+void DestroySdlWindow(SdlWindow& window) {
+    if (window.window != nullptr) SDL_DestroyWindow(window.window);
+    window.window = nullptr;
+}
+
+void ApplyTitle(SdlWindow& window, const TopLevelState& state) {
+    SDL_SetWindowTitle(window.window, ToUtf8(state.title).c_str());
+}
+
+void ApplyLimits(SdlWindow& window, const TopLevelState& state) {
+    SIZE least = ClientSizeForOuter(state.minTrackSize, state.style, state.exStyle);
+    SDL_SetWindowMinimumSize(window.window, std::max<int>(1, least.cx), std::max<int>(1, least.cy));
+    // The default maximum is the screen plus the frame: only a smaller one is a
+    // real limit, and a screen larger than display 0 must stay reachable.
+    SIZE most = ClientSizeForOuter(state.maxTrackSize, state.style, state.exStyle);
+    SDL_Rect screen{0, 0, kNoLimit, kNoLimit};
+    SDL_GetDisplayBounds(0, &screen);
+    int maxWidth = most.cx > 0 && most.cx < screen.w ? static_cast<int>(most.cx) : kNoLimit;
+    int maxHeight = most.cy > 0 && most.cy < screen.h ? static_cast<int>(most.cy) : kNoLimit;
+    SDL_SetWindowMaximumSize(window.window, maxWidth, maxHeight);
+    SDL_SetWindowResizable(window.window, IsResizable(state.style) ? SDL_TRUE : SDL_FALSE);
+}
+
+void ApplyGeometry(SdlWindow& window, const TopLevelState& state) {
+    window.client = state.clientRect;
+    // A minimised or maximised window's place belongs to the desktop; the
+    // restored rectangle is applied when the window is restored.
+    if (state.showState != 0) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window.window, &x, &y);
+    SDL_GetWindowSize(window.window, &width, &height);
+    int wantedWidth = std::max(1, Width(state.clientRect)), wantedHeight = std::max(1, Height(state.clientRect));
+    if (width != wantedWidth || height != wantedHeight) SDL_SetWindowSize(window.window, wantedWidth, wantedHeight);
+    if (x != state.clientRect.left || y != state.clientRect.top)
+        SDL_SetWindowPosition(window.window, state.clientRect.left, state.clientRect.top);
+}
+
+void ApplyVisibility(SdlWindow& window, const TopLevelState& state) {
+    window.visible = state.visible;
+    window.showState = state.showState;
+    Uint32 flags = SDL_GetWindowFlags(window.window);
+    if (!state.visible) {
+        if ((flags & SDL_WINDOW_HIDDEN) == 0) SDL_HideWindow(window.window);
+        return;
+    }
+    if ((flags & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.window);
+    switch (state.showState) {
+        case 1:
+            if ((flags & SDL_WINDOW_MINIMIZED) == 0) SDL_MinimizeWindow(window.window);
+            break;
+        case 2:
+            if ((flags & SDL_WINDOW_MAXIMIZED) == 0) SDL_MaximizeWindow(window.window);
+            break;
+        default:
+            if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+                SDL_RestoreWindow(window.window);
+                ApplyGeometry(window, state);
+            }
+            break;
+    }
+}
+
+void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner) {
+    window.owner = state.owner;
+    if (owner == nullptr || owner->window == nullptr) return;
+    // Tells the desktop the window belongs to its owner: it stays above it and
+    // goes with it when the owner is minimised.
+    SDL_SetWindowModalFor(window.window, owner->window);
+    if (state.visible) SDL_RaiseWindow(window.window);
+}
+
+void ApplyIcon(SdlWindow& window, SDL_Surface* icon) {
+    if (icon != nullptr) SDL_SetWindowIcon(window.window, icon);
+}
+
+void Activate(SdlWindow& window) {
+    if (SDL_GetKeyboardFocus() == window.window) return;
+    SDL_RaiseWindow(window.window);
+}
+
+void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty) {
+    if (pixels == nullptr || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    // The window surface is recreated after every resize, so it is fetched
+    // each time rather than kept.
+    SDL_Surface* target = SDL_GetWindowSurface(window.window);
+    if (target == nullptr) return;
+    cairo_surface_flush(pixels);
+    int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
+    // During a resize the two sizes differ until the window manager has made
+    // its new image; only the part both have is copied.
+    int left = std::max<int>(0, dirty.left), top = std::max<int>(0, dirty.top);
+    int right = std::min({static_cast<int>(dirty.right), width, target->w});
+    int bottom = std::min({static_cast<int>(dirty.bottom), height, target->h});
+    if (right <= left || bottom <= top) return;
+
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(pixels), width, height,
+                                                             32, cairo_image_surface_get_stride(pixels),
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    if (source == nullptr) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect area{left, top, right - left, bottom - top};
+    SDL_Rect place = area;
+    SDL_BlitSurface(source, &area, target, &place);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(window.window, &area, 1);
+}
+
+}  // namespace platform::sdl

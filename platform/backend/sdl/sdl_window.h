@@ -1,0 +1,51 @@
+// One SDL window standing for one top-level window of the window manager.
+//
+// The window manager owns the window's state and pixels; an SdlWindow applies
+// that state to the real window and remembers what it last applied, so that
+// the backend can tell the user's own changes (dragging a border, the
+// minimise box) from the real window merely confirming ours.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/backend/backend.h"
+
+namespace platform::sdl {
+
+struct SdlWindow {
+    HWND hwnd = nullptr;
+    SDL_Window* window = nullptr;
+    Uint32 id = 0;  // SDL's window identifier, which events carry
+    // The client rectangle (screen coordinates) and show state the window
+    // manager last gave us.
+    RECT client{};
+    int showState = 0;
+    bool visible = false;
+    HICON icon = nullptr;
+    HWND owner = nullptr;
+};
+
+// The outer size limit `outer` (a track size from WM_GETMINMAXINFO) as a client
+// size, with the frame the window manager gives this style.
+SIZE ClientSizeForOuter(SIZE outer, DWORD style, DWORD exStyle);
+
+// A hidden real window for the state, not yet showing anything; nullptr when
+// SDL cannot make one.
+std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state);
+void DestroySdlWindow(SdlWindow& window);
+
+void ApplyTitle(SdlWindow& window, const TopLevelState& state);
+void ApplyLimits(SdlWindow& window, const TopLevelState& state);
+void ApplyGeometry(SdlWindow& window, const TopLevelState& state);
+void ApplyVisibility(SdlWindow& window, const TopLevelState& state);
+void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner);
+void ApplyIcon(SdlWindow& window, SDL_Surface* icon);
+void Activate(SdlWindow& window);
+
+// Copies the client pixels in `dirty` (client coordinates) from the window
+// manager's image to the real window and shows them.
+void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty);
+
+}  // namespace platform::sdl

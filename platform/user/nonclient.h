@@ -1,0 +1,42 @@
+// The non-client parts the layer draws inside a child window's rectangle (the
+// client edge and the vertical scroll bar), hit-testing them, and the scroll
+// bar's mouse tracking.
+#pragma once
+
+#include "platform/user/scrollbar.h"
+#include "platform/user/window.h"
+
+namespace platform::user {
+
+// Hit-test codes (WM_NCHITTEST's values) and the non-client mouse messages.
+constexpr WPARAM kHitNowhere = 0;
+constexpr WPARAM kHitClient = 1;
+constexpr WPARAM kHitVScroll = 7;
+constexpr WPARAM kHitBorder = 18;
+constexpr UINT kNcMouseMove = 0x00A0;
+constexpr UINT kNcLButtonDown = 0x00A1;
+constexpr UINT kNcLButtonUp = 0x00A2;
+constexpr UINT kNcLButtonDblClk = 0x00A3;
+
+// The scroll bar's rectangle in window coordinates (origin at the window's
+// top-left corner); empty when the bar is not shown.
+RECT ScrollBarRect(const Window* w);
+// What lies under a point given in screen coordinates.
+WPARAM HitTest(const Window* w, POINT screen);
+
+void DrawNonClient(Window* w);
+// Redraws only the scroll bar, now (after SetScrollInfo, during tracking).
+void RedrawScrollBar(Window* w);
+// Runs the scroll bar's tracking loop for a press at a screen point; returns
+// when the button is released (or the window goes away).
+void TrackScrollBar(Window* w, POINT screen);
+
+// The part being pressed and whether the pointer is over it, for drawing.
+struct ScrollPress {
+    ScrollPart part = ScrollPart::kNone;
+    bool over = false;
+    int thumbOffset = -1;  // during a drag, the thumb's offset into the shaft
+};
+ScrollPress CurrentScrollPress(const Window* w);
+
+}  // namespace platform::user

@@ -1,0 +1,171 @@
+// The painting calls a window procedure makes: InvalidateRect, ValidateRect,
+// GetUpdateRect, RedrawWindow, UpdateWindow, BeginPaint/EndPaint, GetDC.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/gdi/surface_dc.h"
+#include "platform/user/painting.h"
+
+namespace platform::user {
+namespace {
+
+// DCs from GetDC, so that ReleaseDC knows which image changed.
+std::unordered_map<HDC, HWND>& WindowDcs() {
+    static auto* dcs = new std::unordered_map<HDC, HWND>();
+    return *dcs;
+}
+
+RECT Extents(const cairo_region_t* region) {
+    if (!region || cairo_region_is_empty(region)) return RECT{0, 0, 0, 0};
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    return RECT{e.x, e.y, e.x + e.width, e.y + e.height};
+}
+
+void Validate(Window* w, const RECT* rect, bool children) {
+    if (w->update) {
+        if (rect) {
+            cairo_rectangle_int_t r{rect->left, rect->top, std::max(0, int(rect->right - rect->left)),
+                                    std::max(0, int(rect->bottom - rect->top))};
+            cairo_region_subtract_rectangle(w->update, &r);
+        } else {
+            cairo_region_destroy(w->update);
+            w->update = nullptr;
+        }
+    }
+    if (!w->update || cairo_region_is_empty(w->update)) w->erase = false;
+    if (!children) return;
+    for (Window* c : w->children) Validate(c, nullptr, true);
+}
+
+// The whole visible client area of a window, as a changed area of its image.
+void MarkClientChanged(Window* w) {
+    cairo_region_t* visible = VisibleRegion(w, true);
+    MarkChanged(RootOf(w), visible);
+    cairo_region_destroy(visible);
+}
+
+}  // namespace
+
+}  // namespace platform::user
+
+using namespace platform;
+using namespace platform::user;
+
+BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    if (!hwnd) {
+        // The whole screen: every top-level window repaints.
+        for (Window* top : TopLevels()) InvalidateRectIn(top, nullptr, erase, true);
+        return TRUE;
+    }
+    Window* w = FromHandle(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    InvalidateRectIn(w, rect, erase, false);
+    return TRUE;
+}
+
+BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return hwnd ? FALSE : TRUE;
+    Validate(w, rect, false);
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return FALSE;
+    RECT extents = Extents(w->update);
+    if (rect) *rect = extents;
+    bool pending = extents.right > extents.left && extents.bottom > extents.top;
+    if (pending && erase && w->erase) {
+        HDC hdc = MakeWindowDC(w, true, w->update);
+        if (hdc && SendMessageW(hwnd, WM_ERASEBKGND, WPARAM(hdc), 0)) w->erase = false;
+        if (hdc) platform::gdi::DeleteSurfaceDC(hdc);
+        if ((w = FromHandle(hwnd))) MarkClientChanged(w);
+    }
+    return pending;
+}
+
+BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return FALSE;
+    bool children = (flags & RDW_ALLCHILDREN) != 0;
+    if (flags & RDW_INVALIDATE) {
+        if (flags & RDW_FRAME) w->ncDirty = true;
+        if (flags & RDW_NOCHILDREN) {
+            // Only this window: invalidate without passing to children.
+            DWORD style = w->style;
+            w->style |= WS_CLIPCHILDREN;
+            InvalidateRectIn(w, rect, (flags & RDW_ERASE) != 0, false);
+            w->style = style;
+        } else {
+            InvalidateRectIn(w, rect, (flags & RDW_ERASE) != 0, children);
+        }
+    }
+    if (flags & RDW_VALIDATE) Validate(w, rect, children);
+    if (flags & RDW_UPDATENOW) {
+        UpdateNow(w, !(flags & RDW_NOCHILDREN));
+        PresentAll();
+    }
+    return TRUE;
+}
+
+BOOL WINAPI UpdateWindow(HWND hwnd) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return FALSE;
+    UpdateNow(w, true);
+    PresentAll();
+    return TRUE;
+}
+
+HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    Window* w = FromHandle(hwnd);
+    if (!w || !paint) return nullptr;
+    *paint = PAINTSTRUCT{};
+    PaintNonClientIfDirty(w);
+    if (!(w = FromHandle(hwnd))) return nullptr;
+    cairo_region_t* region = w->update ? w->update : cairo_region_create();
+    w->update = nullptr;
+    bool erase = w->erase;
+    w->erase = false;
+    HDC hdc = MakeWindowDC(w, true, region);
+    paint->hdc = hdc;
+    paint->rcPaint = Extents(region);
+    {
+        cairo_region_t* changed = cairo_region_copy(region);
+        POINT origin = ClientOriginInRoot(w);
+        cairo_region_translate(changed, origin.x, origin.y);
+        MarkChanged(RootOf(w), changed);
+        cairo_region_destroy(changed);
+    }
+    cairo_region_destroy(region);
+    // A window whose class has no brush leaves the erasing to its painting.
+    paint->fErase = erase && hdc ? !SendMessageW(hwnd, WM_ERASEBKGND, WPARAM(hdc), 0) : FALSE;
+    return hdc;
+}
+
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
+    if (paint && paint->hdc) platform::gdi::DeleteSurfaceDC(paint->hdc);
+    return TRUE;
+}
+
+HDC WINAPI GetDC(HWND hwnd) {
+    Window* w = FromHandle(hwnd);
+    if (!w) return nullptr;
+    HDC hdc = MakeWindowDC(w, true, nullptr);
+    if (hdc) WindowDcs()[hdc] = hwnd;
+    return hdc;
+}
+
+int WINAPI ReleaseDC(HWND, HDC hdc) {
+    auto& dcs = WindowDcs();
+    auto it = dcs.find(hdc);
+    if (it == dcs.end()) return 0;
+    if (Window* w = FromHandle(it->second)) MarkClientChanged(w);
+    dcs.erase(it);
+    platform::gdi::DeleteSurfaceDC(hdc);
+    return 1;
+}

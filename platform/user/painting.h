@@ -1,0 +1,50 @@
+// Update regions, visible regions, device contexts for windows and presenting.
+//
+// Every top-level window owns one image of its client area; its children paint
+// into the same image at their place. A window's update region is kept in its
+// own client coordinates; visible regions and DC clips are in the top-level's
+// client coordinates, which are the image's.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/user/window.h"
+
+namespace platform::user {
+
+// Adds a region (client coordinates of w) to the window's update region, cut
+// to what is visible. Children the region covers are invalidated too when the
+// window lacks WS_CLIPCHILDREN, or always with allChildren.
+void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool allChildren);
+void InvalidateRectIn(Window* w, const RECT* rect, bool erase, bool allChildren);
+// The whole window and every descendant, client and non-client.
+void InvalidateTree(Window* w, bool erase);
+
+// The visible part of a window in its top-level's client coordinates: its
+// client area or its whole window rectangle, cut by every ancestor's client
+// area, by covering siblings where WS_CLIPSIBLINGS asks, and (client only) by
+// its own children where WS_CLIPCHILDREN asks. The caller destroys it.
+cairo_region_t* VisibleRegion(const Window* w, bool client);
+
+// The next window with something to paint, parents before children; windows
+// whose only need is their non-client part are painted on the way.
+HWND NextWindowToPaint(HWND filter);
+// Paints a window (and with children its descendants) now, as UpdateWindow.
+void UpdateNow(Window* w, bool children);
+// Sends WM_NCPAINT when the window's client edge or scroll bar need drawing.
+void PaintNonClientIfDirty(Window* w);
+
+// A DC on the window's client area (client) or whole rectangle, clipped to its
+// visible part and, if given, to `limit` (client or window coordinates).
+HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit);
+
+// The top-level's image: made at creation, resized keeping its pixels.
+void EnsureSurface(Window* top);
+// Records a changed area (top-level client coordinates) to present.
+void MarkChanged(Window* top, const cairo_region_t* area);
+void MarkChangedRect(Window* top, const RECT& area);
+// Hands every changed area to the backend.
+void PresentAll();
+void PresentWindow(Window* top);
+
+}  // namespace platform::user

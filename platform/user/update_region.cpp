@@ -1,0 +1,198 @@
+// Invalidation and visibility: which pixels of which window need painting,
+// and which window paints next.
+//
+// Windows' rules, which the program's drawing relies on: invalidating a parent
+// without WS_CLIPCHILDREN also invalidates the children it covers, and they
+// paint after it so they end up on top; with WS_CLIPCHILDREN the children are
+// cut out of the parent, and a region lying entirely under children paints
+// nothing at all. Invalidating a child never invalidates its parent.
+#include "platform/user/painting.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/surface_dc.h"
+
+namespace platform::user {
+namespace {
+
+cairo_rectangle_int_t ToCairo(const RECT& r) {
+    return {r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
+}
+
+RECT Offset(RECT r, POINT by) {
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+// A window's rectangle in its top-level's client coordinates.
+RECT InRoot(const Window* w, bool client) {
+    if (!w->parent) {
+        RECT c{0, 0, Width(w->clientRect), Height(w->clientRect)};
+        if (client) return c;
+        return Offset(RECT{0, 0, Width(w->windowRect), Height(w->windowRect)}, WindowOriginInRoot(w));
+    }
+    POINT origin = ClientOriginInRoot(w->parent);
+    return Offset(client ? w->clientRect : w->windowRect, origin);
+}
+
+void SubtractRect(cairo_region_t* region, const RECT& r) {
+    cairo_rectangle_int_t c = ToCairo(r);
+    cairo_region_subtract_rectangle(region, &c);
+}
+
+void IntersectRect(cairo_region_t* region, const RECT& r) {
+    cairo_rectangle_int_t c = ToCairo(r);
+    cairo_region_intersect_rectangle(region, &c);
+}
+
+void CutCoveringSiblings(cairo_region_t* region, const Window* w) {
+    for (const Window* x = w; x->parent; x = x->parent) {
+        if (!(x->style & WS_CLIPSIBLINGS)) continue;
+        for (const Window* sibling : x->parent->children) {
+            if (sibling == x) break;  // the rest lie below
+            if (sibling->style & WS_VISIBLE) SubtractRect(region, InRoot(sibling, false));
+        }
+    }
+}
+
+bool HasNonClient(const Window* w) {
+    return w->parent && (Width(w->windowRect) != Width(w->clientRect) || Height(w->windowRect) != Height(w->clientRect));
+}
+
+bool NeedsPaint(const Window* w) { return w->update && !cairo_region_is_empty(w->update); }
+
+Window* FindPaint(Window* w, Window* filter) {
+    if (!(w->style & WS_VISIBLE) || w->dead) return nullptr;
+    if (!w->parent && w->showState == ShowState::kMinimized) return nullptr;
+    HWND handle = w->handle;
+    PaintNonClientIfDirty(w);
+    if (!FromHandle(handle)) return nullptr;
+    if (NeedsPaint(w) && (!filter || IsDescendantOrSelf(filter, w))) return w;
+    // Children paint bottom first, so that the topmost ends up on top.
+    std::vector<HWND> children;
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) children.push_back((*it)->handle);
+    for (HWND child : children)
+        if (Window* c = FromHandle(child))
+            if (Window* found = FindPaint(c, filter)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+cairo_region_t* VisibleRegion(const Window* w, bool client) {
+    cairo_rectangle_int_t whole = ToCairo(InRoot(w, client));
+    cairo_region_t* region = cairo_region_create_rectangle(&whole);
+    const Window* root = w;
+    while (root->parent) root = root->parent;
+    if (!IsVisibleChain(w) || root->showState == ShowState::kMinimized) {
+        cairo_region_subtract(region, region);
+        return region;
+    }
+    for (const Window* a = w->parent; a; a = a->parent) IntersectRect(region, InRoot(a, true));
+    CutCoveringSiblings(region, w);
+    if (client && (w->style & WS_CLIPCHILDREN)) {
+        for (const Window* c : w->children)
+            if (c->style & WS_VISIBLE) SubtractRect(region, InRoot(c, false));
+    }
+    return region;
+}
+
+void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool allChildren) {
+    if (!w || w->dead || !IsVisibleChain(w)) return;
+    cairo_region_t* part = cairo_region_copy(region);
+    cairo_region_t* visible = VisibleRegion(w, true);
+    POINT origin = ClientOriginInRoot(w);
+    cairo_region_translate(visible, -origin.x, -origin.y);
+    cairo_region_intersect(part, visible);
+    cairo_region_destroy(visible);
+    if (!cairo_region_is_empty(part)) {
+        if (!w->update) w->update = cairo_region_create();
+        cairo_region_union(w->update, part);
+        if (erase) w->erase = true;
+    }
+    cairo_region_destroy(part);
+    if ((w->style & WS_CLIPCHILDREN) && !allChildren) return;
+    for (Window* c : w->children) {
+        if (!(c->style & WS_VISIBLE)) continue;
+        cairo_region_t* under = cairo_region_copy(region);
+        IntersectRect(under, c->windowRect);
+        if (!cairo_region_is_empty(under)) {
+            cairo_region_t* inClient = cairo_region_copy(under);
+            IntersectRect(inClient, c->clientRect);
+            if (!cairo_region_equal(inClient, under)) c->ncDirty = true;
+            cairo_region_translate(inClient, -c->clientRect.left, -c->clientRect.top);
+            InvalidateRegion(c, inClient, erase, allChildren);
+            cairo_region_destroy(inClient);
+        }
+        cairo_region_destroy(under);
+    }
+}
+
+void InvalidateRectIn(Window* w, const RECT* rect, bool erase, bool allChildren) {
+    if (!w) return;
+    RECT r = rect ? *rect : RECT{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    cairo_rectangle_int_t c = ToCairo(r);
+    cairo_region_t* region = cairo_region_create_rectangle(&c);
+    InvalidateRegion(w, region, erase, allChildren);
+    cairo_region_destroy(region);
+}
+
+void InvalidateTree(Window* w, bool erase) {
+    if (!w) return;
+    w->ncDirty = HasNonClient(w);
+    InvalidateRectIn(w, nullptr, erase, false);
+    for (Window* c : w->children) InvalidateTree(c, erase);
+}
+
+HWND NextWindowToPaint(HWND filter) {
+    Window* f = filter ? FromHandle(filter) : nullptr;
+    std::vector<HWND> tops;
+    for (Window* t : TopLevels()) tops.push_back(t->handle);
+    for (HWND top : tops)
+        if (Window* t = FromHandle(top))
+            if (Window* found = FindPaint(t, f)) return found->handle;
+    return nullptr;
+}
+
+void PaintNonClientIfDirty(Window* w) {
+    if (!w->ncDirty) return;
+    w->ncDirty = false;
+    if (!HasNonClient(w) || !IsVisibleChain(w)) return;
+    SendMessageW(w->handle, WM_NCPAINT, 1, 0);
+}
+
+void UpdateNow(Window* w, bool children) {
+    if (!w || !IsVisibleChain(w)) return;
+    HWND handle = w->handle;
+    PaintNonClientIfDirty(w);
+    if (!FromHandle(handle)) return;
+    if (NeedsPaint(w)) SendMessageW(handle, WM_PAINT, 0, 0);
+    if (!children || !(w = FromHandle(handle))) return;
+    std::vector<HWND> kids;
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) kids.push_back((*it)->handle);
+    for (HWND kid : kids) UpdateNow(FromHandle(kid), true);
+}
+
+HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit) {
+    const Window* root = w;
+    while (root->parent) root = root->parent;
+    if (!root->surface) return nullptr;
+    cairo_region_t* clip = VisibleRegion(w, client);
+    if (!client) {
+        cairo_rectangle_int_t inner = ToCairo(InRoot(w, true));
+        cairo_region_subtract_rectangle(clip, &inner);
+    }
+    POINT origin = client ? ClientOriginInRoot(w) : WindowOriginInRoot(w);
+    if (limit) {
+        cairo_region_t* moved = cairo_region_copy(limit);
+        cairo_region_translate(moved, origin.x, origin.y);
+        cairo_region_intersect(clip, moved);
+        cairo_region_destroy(moved);
+    }
+    HDC hdc = platform::gdi::CreateSurfaceDC(root->surface, origin, clip);
+    cairo_region_destroy(clip);
+    return hdc;
+}
+
+}  // namespace platform::user

@@ -1,0 +1,98 @@
+// The window manager's own record of a window, and the handle table.
+//
+// Every HWND the layer hands out names one Window. Rectangles are kept in the
+// coordinates of the parent's client area (screen coordinates for top-level
+// windows), as Windows reports them to a parent; the client rectangle is kept
+// beside the window rectangle so that moving a window moves both. Handles are
+// never reused during a run, so a stale handle simply fails lookup.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/user/scrollbar.h"
+#include "platform/win32.h"
+
+namespace platform::user {
+
+struct WindowClass {
+    std::u16string name;
+    ATOM atom = 0;
+    WNDCLASSW wc{};
+};
+
+enum class ShowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
+
+struct Window {
+    HWND handle = nullptr;
+    WindowClass* cls = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::u16string text;
+    UINT_PTR id = 0;
+    LONG_PTR userData = 0;
+    HINSTANCE instance = nullptr;
+    std::vector<unsigned char> extra;  // cbWndExtra bytes
+
+    Window* parent = nullptr;  // only for WS_CHILD windows
+    Window* owner = nullptr;   // only for top-level windows
+    std::vector<Window*> children;  // z-order, topmost first
+
+    RECT windowRect{};  // parent client coordinates (screen for top-level)
+    RECT clientRect{};  // same coordinates
+    RECT normalRect{};  // top-level: the restored window rectangle
+    ShowState showState = ShowState::kNormal;
+    bool restoreToMaximized = false;  // minimised from maximised
+    bool onBackend = false;          // the backend has been told about it
+
+    // Painting. The update region is in the window's client coordinates.
+    cairo_region_t* update = nullptr;
+    bool erase = false;
+    bool ncDirty = false;  // client edge or scroll bar need drawing
+
+    ScrollState vscroll;
+
+    // Top-level only: the client pixels, and the area not yet presented.
+    cairo_surface_t* surface = nullptr;
+    cairo_region_t* unpresented = nullptr;
+    MINMAXINFO limits{};
+
+    bool destroying = false;  // DestroyWindow has begun
+    bool dead = false;        // WM_NCDESTROY was sent; no message reaches it
+};
+
+// Handle table.
+Window* FromHandle(HWND hwnd);  // nullptr for invalid or destroyed handles
+HWND NewHandle();
+void Register(Window* window);
+void Unregister(Window* window);  // moves it to the graveyard
+// Frees destroyed windows once no window procedure is running.
+void CollectGraveyard();
+// Every live window, for resets and lookups.
+std::vector<Window*> AllWindows();
+
+// The top-level windows, topmost first.
+std::vector<Window*>& TopLevels();
+
+// Depth of window procedure calls in progress (SendMessage nests).
+extern int g_procDepth;
+
+inline bool IsChildStyle(DWORD style) { return (style & WS_CHILD) != 0; }
+inline bool IsTopLevel(const Window* w) { return w->parent == nullptr; }
+Window* RootOf(Window* w);
+bool IsVisibleChain(const Window* w);  // itself and every ancestor visible
+bool IsEnabledChain(const Window* w);  // itself and every ancestor enabled
+bool IsDescendantOrSelf(const Window* ancestor, const Window* w);
+
+// Where a window's client origin lies in its top-level's client area (the
+// surface), and the same for its window rectangle.
+POINT ClientOriginInRoot(const Window* w);
+POINT WindowOriginInRoot(const Window* w);
+int Width(const RECT& r);
+int Height(const RECT& r);
+
+}  // namespace platform::user

@@ -1,0 +1,168 @@
+// SetWindowPos and MoveWindow, and the repainting a change of place causes.
+//
+// A move, a resize, showing or hiding invalidate what the window uncovers in
+// its parent and what of itself is new, so the shared image stays right
+// without repainting everything. A top-level window's size is clamped by its
+// WM_GETMINMAXINFO limits only when the user sizes it, as on Windows.
+#include <algorithm>
+
+#include "platform/user/backend_link.h"
+#include "platform/user/painting.h"
+#include "platform/user/window_ops.h"
+
+namespace platform::user {
+namespace {
+
+cairo_region_t* RegionOf(const RECT& r) {
+    cairo_rectangle_int_t c{r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
+    return cairo_region_create_rectangle(&c);
+}
+
+void Reorder(Window* w, HWND after) {
+    std::vector<Window*>& list = w->parent ? w->parent->children : TopLevels();
+    list.erase(std::find(list.begin(), list.end(), w));
+    if (after == HWND_BOTTOM) {
+        list.push_back(w);
+        return;
+    }
+    Window* a = after == HWND_TOP ? nullptr : FromHandle(after);
+    auto at = a ? std::find(list.begin(), list.end(), a) : list.end();
+    list.insert(at == list.end() ? list.begin() : at + 1, w);
+}
+
+// What the parent must repaint where a child was.
+void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
+    if (!w->parent) return;
+    cairo_region_t* region = RegionOf(oldWindow);
+    if (stillVisible) {
+        cairo_region_t* now = RegionOf(w->windowRect);
+        cairo_region_subtract(region, now);
+        cairo_region_destroy(now);
+    }
+    // The parent's own children under the old place repaint too.
+    InvalidateRegion(w->parent, region, true, true);
+    cairo_region_destroy(region);
+}
+
+// What of the window itself must repaint after it was sized in place.
+void InvalidateNewArea(Window* w, const RECT& oldClient) {
+    UINT classStyle = w->cls ? w->cls->wc.style : 0;
+    int oldW = Width(oldClient), oldH = Height(oldClient);
+    int newW = Width(w->clientRect), newH = Height(w->clientRect);
+    if (((classStyle & CS_HREDRAW) && oldW != newW) || ((classStyle & CS_VREDRAW) && oldH != newH)) {
+        InvalidateRectIn(w, nullptr, true, true);
+        return;
+    }
+    cairo_region_t* region = RegionOf(RECT{0, 0, newW, newH});
+    cairo_region_t* old = RegionOf(RECT{0, 0, oldW, oldH});
+    cairo_region_subtract(region, old);
+    InvalidateRegion(w, region, true, false);
+    cairo_region_destroy(region);
+    cairo_region_destroy(old);
+}
+
+void Repaint(Window* w, const RECT& oldWindow, const RECT& oldClient, bool wasVisible, UINT flags) {
+    if (flags & SWP_NOREDRAW) return;
+    bool visible = (w->style & WS_VISIBLE) != 0;
+    bool moved = oldClient.left != w->clientRect.left || oldClient.top != w->clientRect.top;
+    bool sized = Width(oldClient) != Width(w->clientRect) || Height(oldClient) != Height(w->clientRect);
+    bool outerChanged = !EqualRect(&oldWindow, &w->windowRect);
+    bool reordered = !(flags & SWP_NOZORDER);
+    if (wasVisible && (!visible || outerChanged)) UncoverInParent(w, oldWindow, visible);
+    if (!visible) return;
+    if (!wasVisible || (w->parent && moved) || reordered) {
+        InvalidateTree(w, true);
+    } else if (sized || outerChanged || (flags & SWP_FRAMECHANGED)) {
+        w->ncDirty = true;
+        InvalidateNewArea(w, oldClient);
+    }
+}
+
+}  // namespace
+
+bool ApplyWindowPos(Window* w, WINDOWPOS pos) {
+    HWND h = w->handle;
+    if (pos.flags & SWP_NOMOVE) {
+        pos.x = w->windowRect.left;
+        pos.y = w->windowRect.top;
+    }
+    if (pos.flags & SWP_NOSIZE) {
+        pos.cx = Width(w->windowRect);
+        pos.cy = Height(w->windowRect);
+    }
+    pos.hwnd = h;
+    SendMessageW(h, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!(w = FromHandle(h))) return false;
+    pos.cx = std::max(0, pos.cx);
+    pos.cy = std::max(0, pos.cy);
+
+    bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    RECT oldWindow = w->windowRect, oldClient = w->clientRect;
+    w->windowRect = RECT{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    bool sized = Width(oldWindow) != pos.cx || Height(oldWindow) != pos.cy;
+    if (sized || (pos.flags & SWP_FRAMECHANGED)) {
+        RECT client = w->windowRect;
+        SendMessageW(h, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
+        if (!(w = FromHandle(h))) return false;
+        w->clientRect = client;
+    } else {
+        int dx = w->windowRect.left - oldWindow.left, dy = w->windowRect.top - oldWindow.top;
+        w->clientRect = RECT{oldClient.left + dx, oldClient.top + dy, oldClient.right + dx, oldClient.bottom + dy};
+    }
+    if (pos.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+    if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    if (!(pos.flags & SWP_NOZORDER)) Reorder(w, pos.hwndInsertAfter);
+    if (Width(oldClient) == Width(w->clientRect) && Height(oldClient) == Height(w->clientRect))
+        pos.flags |= kSwpNoClientSize;
+    if (oldClient.left == w->clientRect.left && oldClient.top == w->clientRect.top) pos.flags |= kSwpNoClientMove;
+
+    if (!w->parent) {
+        if (w->showState == ShowState::kNormal) w->normalRect = w->windowRect;
+        EnsureSurface(w);
+    }
+    Repaint(w, oldWindow, oldClient, wasVisible, pos.flags);
+    if (!w->parent) {
+        unsigned sync = 0;
+        if (!EqualRect(&oldWindow, &w->windowRect) && w->showState != ShowState::kMinimized) sync |= kSyncGeometry;
+        if (wasVisible != ((w->style & WS_VISIBLE) != 0)) sync |= kSyncVisibility;
+        if (sync) SyncTop(w, sync);
+    }
+    SendMessageW(h, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return FromHandle(h) != nullptr;
+}
+
+void RecalcFrame(Window* w) {
+    WINDOWPOS pos{w->handle, nullptr, 0, 0, 0, 0,
+                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED};
+    ApplyWindowPos(w, pos);
+}
+
+}  // namespace platform::user
+
+using namespace platform;
+using namespace platform::user;
+
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = FromHandle(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags & 0x07FF};
+    if (!ApplyWindowPos(w, pos)) return TRUE;
+    w = FromHandle(hwnd);
+    if (w && !w->parent && !(flags & SWP_NOACTIVATE)) {
+        bool nowVisible = (w->style & WS_VISIBLE) != 0;
+        if (nowVisible && (flags & SWP_SHOWWINDOW || !(flags & SWP_NOZORDER))) Activate(w, WA_ACTIVE);
+        if (wasVisible && !nowVisible && ActiveWindow() == w) ActivateOther(w);
+    } else if (w && !w->parent && wasVisible && !(w->style & WS_VISIBLE) && ActiveWindow() == w) {
+        ActivateOther(w);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    return SetWindowPos(hwnd, nullptr, x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}

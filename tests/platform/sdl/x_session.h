@@ -1,0 +1,98 @@
+// A private X display for tests: an Xvfb server on a free display number,
+// programs started on it with a bounded life, and the few looks into the
+// server a test needs (find a window by title, its size, its pixels, its icon,
+// a close request as a window manager sends it).
+//
+// Everything here ends what it started: the destructors kill the processes
+// that are still running, and every wait has a time limit, so a test that
+// fails half-way leaves nothing behind and cannot hang.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace xsession {
+
+// A child process, optionally with its standard output read line by line.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    // Starts argv[0] (a path) with the environment changes given as
+    // "NAME=value" ("NAME=" alone removes the variable). With readOutput the
+    // standard output is read as lines, with readErrors the standard error too.
+    bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+               bool readOutput, bool readErrors = false);
+    // Waits until a line equal to `line` has been printed; false after timeoutMs.
+    bool WaitForLine(const std::string& line, int timeoutMs);
+    // Waits until at least `count` lines have been printed; false after timeoutMs
+    // or when the output ended first.
+    bool WaitForLines(size_t count, int timeoutMs);
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The exit code, or -1 when the process had not ended within timeoutMs
+    // (it is then killed) or ended by a signal.
+    int WaitForExit(int timeoutMs);
+    void Kill();
+    bool Running() const { return pid_ > 0; }
+
+private:
+    void ReadAvailable(int timeoutMs);
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string partial_;
+    std::vector<std::string> lines_;
+};
+
+// Runs a command to its end; its exit code, or -1 when it was killed at the limit.
+int Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int timeoutMs);
+
+class VirtualDisplay {
+public:
+    static bool XvfbInstalled();
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    // Starts Xvfb with a screen of the given size and connects to it.
+    bool Start(int width, int height);
+    const std::string& Name() const { return name_; }  // ":N"
+    Display* X() const { return display_; }
+    std::string Environment() const { return "DISPLAY=" + name_; }
+
+    // The first top-level window whose title is `title`; 0 after timeoutMs.
+    Window FindWindow(const std::string& title, int timeoutMs) const;
+    bool Size(Window window, int& width, int& height) const;
+    // The pixel at window coordinates as 0xRRGGBB.
+    unsigned long Pixel(Window window, int x, int y) const;
+    // Waits until the pixel has the colour; false after timeoutMs.
+    bool WaitForPixel(Window window, int x, int y, unsigned long rgb, int timeoutMs) const;
+    bool SavePng(Window window, const std::string& path) const;
+    // The width and height of the window's _NET_WM_ICON, 0 when it has none.
+    bool IconSize(Window window, int& width, int& height) const;
+    // The window it is declared transient for (its owner), or 0.
+    Window TransientFor(Window window) const;
+    // Whether the window asks the desktop for one fixed size (min = max).
+    bool HasFixedSize(Window window) const;
+    // The smallest size the window lets the desktop give it.
+    bool MinimumSize(Window window, int& width, int& height) const;
+    // What the close box of a desktop's window manager does: WM_DELETE_WINDOW.
+    void RequestClose(Window window) const;
+
+private:
+    Child server_;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+// The time to wait for anything on the display: generous, because a loaded
+// CI machine can be slow, and only ever spent when something is broken.
+constexpr int kPatienceMs = 20000;
+
+}  // namespace xsession

@@ -1,0 +1,257 @@
+// Painting as Windows does it: WM_PAINT only when nothing else waits and only
+// for windows with an update region, parents before children, clipped as
+// WS_CLIPCHILDREN asks, backgrounds erased with the class brush, and the
+// screen kept up to date when windows move.
+#include "platform/backend/headless/headless_backend.h"
+#include "wm_fixture.h"
+
+namespace wmtest {
+namespace {
+
+class PaintTest : public WmTest {};
+
+// Paints the whole update region in one colour and counts the paints.
+void PaintWith(HWND w, COLORREF colour, std::vector<HWND>* order = nullptr, RECT* lastPaint = nullptr) {
+    SetHandler(w, [=](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
+        if (msg != WM_PAINT) return false;
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        RECT client;
+        GetClientRect(h, &client);
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(hdc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(h, &ps);
+        if (order) order->push_back(h);
+        if (lastPaint) *lastPaint = ps.rcPaint;
+        return true;
+    });
+}
+
+constexpr COLORREF kRed = RGB(200, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 200);
+
+TEST_F(PaintTest, PaintComesOnlyWhenIdleAndOnlyOnce) {
+    HWND top = MakeTopLevel();
+    headless::PumpUntilIdle();
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) << "nothing to paint after the first paint";
+
+    InvalidateRect(top, nullptr, TRUE);
+    PostMessageW(top, WM_USER, 0, 0);
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_USER)) << "posted messages come before the paint";
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_PAINT));
+    EXPECT_EQ(msg.hwnd, top);
+    DispatchMessageW(&msg);  // DefWindowProcW validates
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) << "no paint once validated";
+
+    // ValidateRect is as good as painting.
+    InvalidateRect(top, nullptr, FALSE);
+    ValidateRect(top, nullptr);
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
+    HWND top = MakeTopLevel();
+    headless::PumpUntilIdle();
+    Log().clear();
+    UpdateWindow(top);
+    EXPECT_EQ(Count(top, WM_PAINT), 0) << "nothing to update";
+    InvalidateRect(top, nullptr, TRUE);
+    UpdateWindow(top);
+    EXPECT_EQ(Count(top, WM_PAINT), 1);
+    EXPECT_EQ(Count(top, WM_ERASEBKGND), 1);
+}
+
+TEST_F(PaintTest, ChildrenPaintAfterTheirParentUnlessClipped) {
+    const struct {
+        const char* name;
+        DWORD parentStyle;
+        std::vector<int> order;  // 0 parent, 1 child
+    } cases[] = {
+        {"without WS_CLIPCHILDREN", 0, {0, 1}},
+        {"with WS_CLIPCHILDREN", WS_CLIPCHILDREN, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | c.parentStyle);
+        HWND child = MakeChild(top, 50, 50, 100, 100);
+        std::vector<HWND> order;
+        PaintWith(top, kRed, &order);
+        PaintWith(child, kBlue, &order);
+        headless::PumpUntilIdle();
+        ASSERT_EQ(headless::Pixel(child, 10, 10), kBlue);
+        order.clear();
+        InvalidateRect(top, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        std::vector<int> got;
+        for (HWND h : order) got.push_back(h == top ? 0 : 1);
+        EXPECT_EQ(got, c.order);
+        EXPECT_EQ(headless::Pixel(child, 10, 10), kBlue) << "the child is on top either way";
+        EXPECT_EQ(headless::Pixel(top, 10, 10), kRed);
+        DestroyWindow(top);
+    }
+}
+
+TEST_F(PaintTest, ARegionEntirelyUnderAClippedChildPaintsNothing) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    headless::PumpUntilIdle();
+    Log().clear();
+    RECT under{60, 60, 90, 90};
+    InvalidateRect(top, &under, TRUE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 0);
+    EXPECT_EQ(Count(child, WM_PAINT), 0);
+    // Invalidating a child never invalidates its parent.
+    InvalidateRect(child, nullptr, TRUE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 0);
+    EXPECT_EQ(Count(child, WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, RedrawWindowWithAllChildrenReachesClippedChildren) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    HWND grandchild = MakeChild(child, 5, 5, 10, 10);
+    headless::PumpUntilIdle();
+    Log().clear();
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Messages(), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND, WM_PAINT, WM_ERASEBKGND, WM_PAINT,
+                                             WM_ERASEBKGND}));
+    EXPECT_EQ(Count(grandchild, WM_PAINT), 1);
+    Log().clear();
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(Count(top, WM_PAINT), 1) << "painted before RedrawWindow returned";
+    EXPECT_EQ(Count(child, WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, EraseUsesTheClassBrush) {
+    HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+    const struct {
+        const char* name;
+        LPCWSTR cls;
+        COLORREF expected;  // CLR_INVALID: left as it was
+        BOOL fErase;
+    } cases[] = {
+        {"system colour index plus one", RecordingClass(u"EraseFace", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+         GetSysColor(COLOR_BTNFACE), FALSE},
+        {"a brush", RecordingClass(u"EraseGreen", 0, green), RGB(0, 160, 0), FALSE},
+        {"no brush", RecordingClass(u"EraseNone", 0, nullptr), CLR_INVALID, TRUE},
+    };
+    HWND top = MakeTopLevel(400, 300);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND child = MakeChild(top, 10, 10, 50, 50, WS_VISIBLE, 0, c.cls);
+        PAINTSTRUCT seen{};
+        SetHandler(child, [&](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
+            if (msg != WM_PAINT) return false;
+            BeginPaint(h, &seen);
+            EndPaint(h, &seen);
+            return true;
+        });
+        // Paint something the erase must cover.
+        HDC hdc = GetDC(child);
+        RECT all{0, 0, 50, 50};
+        HBRUSH blue = CreateSolidBrush(kBlue);
+        FillRect(hdc, &all, blue);
+        DeleteObject(blue);
+        ReleaseDC(child, hdc);
+        InvalidateRect(child, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(seen.fErase, c.fErase);
+        EXPECT_EQ(headless::Pixel(child, 20, 20), c.expected == CLR_INVALID ? kBlue : c.expected);
+        EXPECT_EQ(seen.rcPaint.right, 50);
+        DestroyWindow(child);
+    }
+    DeleteObject(green);
+}
+
+TEST_F(PaintTest, MovingAChildRepaintsWhatItUncovers) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    RECT parentPaint{};
+    PaintWith(top, kRed, nullptr, &parentPaint);
+    PaintWith(child, kBlue);
+    headless::PumpUntilIdle();
+    Log().clear();
+    SetWindowPos(child, nullptr, 200, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 1);
+    EXPECT_EQ(parentPaint.left, 50);
+    EXPECT_EQ(parentPaint.right, 150);
+    EXPECT_EQ(headless::Pixel(top, 60, 60), kRed) << "the old place shows the parent again";
+    EXPECT_EQ(headless::Pixel(top, 210, 60), kBlue);
+    Log().clear();
+    ShowWindow(child, SW_HIDE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(top, 210, 60), kRed);
+    ShowWindow(child, SW_SHOW);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(top, 210, 60), kBlue);
+}
+
+TEST_F(PaintTest, HiddenAndMinimisedWindowsGetNoPaint) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 0);
+    ShowWindow(top, SW_SHOW);
+    ShowWindow(top, SW_MINIMIZE);
+    Log().clear();
+    InvalidateRect(top, nullptr, TRUE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 0);
+    ShowWindow(top, SW_RESTORE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(top, WM_PAINT), 1);
+}
+
+TEST_F(PaintTest, GrowingKeepsOldPixelsAndPaintsOnlyTheNewArea) {
+    HWND top = MakeTopLevel(400, 300);
+    RECT paint{};
+    PaintWith(top, kRed, nullptr, &paint);
+    headless::PumpUntilIdle();
+    PaintWith(top, kBlue, nullptr, &paint);
+    headless::ResizeClient(top, 500, 261);  // wider only
+    headless::PumpUntilIdle();
+    EXPECT_EQ(paint.left, 384);  // the old client width
+    EXPECT_EQ(paint.top, 0);
+    EXPECT_EQ(headless::Pixel(top, 10, 10), kRed) << "the screen keeps what was painted";
+    EXPECT_EQ(headless::Pixel(top, 450, 10), kBlue);
+}
+
+TEST_F(PaintTest, ClientEdgeIsDrawnInsideTheChildsRectangle) {
+    HWND top = MakeTopLevel(400, 300);
+    HWND box = MakeChild(top, 40, 40, 100, 30, WS_VISIBLE, 0, nullptr, WS_EX_CLIENTEDGE);
+    PaintWith(box, kBlue);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(top, 40, 40), GetSysColor(COLOR_BTNSHADOW));   // outer top-left
+    EXPECT_EQ(headless::Pixel(top, 41, 41), GetSysColor(COLOR_3DDKSHADOW));  // inner top-left
+    EXPECT_EQ(headless::Pixel(top, 139, 69), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(headless::Pixel(top, 138, 68), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(headless::Pixel(box, 0, 0), kBlue);
+}
+
+TEST_F(PaintTest, GetDcDrawsOnlyOnTheVisibleClientArea) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    PaintWith(child, kBlue);
+    headless::PumpUntilIdle();
+    int presentsBefore = headless::Screen()->Presents();
+    HDC hdc = GetDC(top);
+    RECT all{0, 0, 400, 300};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(hdc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(top, hdc);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(top, 10, 10), kRed);
+    EXPECT_EQ(headless::Pixel(child, 10, 10), kBlue);
+    EXPECT_GT(headless::Screen()->Presents(), presentsBefore) << "the change reached the screen";
+}
+
+}  // namespace
+}  // namespace wmtest

@@ -1,0 +1,140 @@
+// The scenario fixture: a private executable directory per test, a fresh
+// AppState and headless screen, and the helpers the steps use to look at
+// windows and pixels.
+#include "tests/scenario/scenario_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/kernel/module_path.h"
+
+namespace scenario {
+
+namespace {
+
+std::u16string Widen(const std::string& utf8) {
+    int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::u16string wide(size > 0 ? size - 1 : 0, u'\0');
+    if (size > 1) {
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
+    }
+    return wide;
+}
+
+}  // namespace
+
+void ScenarioTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zumbalo-scenario-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    platform::kernel::SetModuleFileNameForTesting(Widen(directory_ + "/zumbalo"));
+    g_app = AppState{};
+    headless::Install();
+}
+
+void ScenarioTest::TearDown() {
+    headless::Install();  // destroys whatever the test left behind
+    platform::kernel::SetModuleFileNameForTesting(u"");
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}
+
+void ScenarioTest::StartAfresh() {
+    TearDown();
+    SetUp();
+}
+
+std::string ScenarioTest::SettingsPath() const {
+    return directory_ + "/quirembo.cfg";
+}
+
+void ScenarioTest::WriteSettings(const std::string& bytes) const {
+    std::ofstream file(SettingsPath(), std::ios::binary);
+    file << bytes;
+}
+
+std::optional<std::string> ScenarioTest::ReadSettings() const {
+    std::ifstream file(SettingsPath(), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void ScenarioTest::Run(std::vector<headless::Step> steps) {
+    steps.push_back([] { headless::Close(g_app.MainWindow); });
+    headless::SetScript(std::move(steps));
+    WCHAR commandLine[] = u"";
+    int code = RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(headless::ScriptExhausted()) << "the program waited with no step left";
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+}
+
+RECT RectIn(HWND window, HWND reference) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    ScreenToClient(reference, &corners[0]);
+    ScreenToClient(reference, &corners[1]);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+std::vector<int> ShownTiles() {
+    std::vector<int> shown;
+    for (int i = 0; i < FOLDER_COUNT; ++i) {
+        if (IsWindowVisible(g_app.Tiles[i])) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+std::u16string WindowText(HWND window) {
+    WCHAR text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+void ClickCentre(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    headless::Click(window, client.right / 2, client.bottom / 2);
+}
+
+bool Near(COLORREF actual, COLORREF expected, int tolerance) {
+    return std::abs(int(GetRValue(actual)) - int(GetRValue(expected))) <= tolerance &&
+           std::abs(int(GetGValue(actual)) - int(GetGValue(expected))) <= tolerance &&
+           std::abs(int(GetBValue(actual)) - int(GetBValue(expected))) <= tolerance;
+}
+
+std::vector<bool> WhiteMask(HWND window, const RECT& area) {
+    std::vector<bool> mask;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            mask.push_back(headless::Pixel(window, x, y) == RGB(255, 255, 255));
+        }
+    }
+    return mask;
+}
+
+int CountTrue(const std::vector<bool>& mask) {
+    int count = 0;
+    for (bool b : mask) {
+        count += b ? 1 : 0;
+    }
+    return count;
+}
+
+std::string Describe(COLORREF colour) {
+    char text[32];
+    snprintf(text, sizeof text, "RGB(%d, %d, %d)", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return text;
+}
+
+}  // namespace scenario
