@@ -16,11 +16,16 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         g_app = AppState{};
         headless::Install();
-        headless::SetScript({[] { headless::Close(g_app.MainWindow); }});
+        bool painted = false;
+        headless::SetScript({[&painted] {
+            // The background colour in a corner shows the frame was painted.
+            painted = headless::Pixel(g_app.MainWindow, 2, 2) == ColourWindow;
+            headless::Close(g_app.MainWindow);
+        }});
         WCHAR commandLine[] = u"";
         int code = RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
-        if (code != 0 || headless::ScriptExhausted()) {
-            state.SkipWithError("the program did not start and close cleanly");
+        if (code != 0 || headless::ScriptExhausted() || !painted) {
+            state.SkipWithError("the program did not start, paint and close cleanly");
             break;
         }
     }

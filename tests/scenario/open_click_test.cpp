@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "catalogue/catalogue.h"
+#include "open/open_folder.h"
 #include "tests/scenario/open_helpers.h"
 #include "tests/scenario/scenario_fixture.h"
 
@@ -15,11 +16,12 @@ namespace {
 
 enum Link { App, Web };
 
-// A shell that refuses spotify: links, web links, both or neither.
+// A shell that refuses spotify: links, web links, both or neither, answering
+// with the values on either side of the line between failure and success.
 void RefuseLinks(bool refuseApp, bool refuseWeb) {
     headless::SetShellResult([=](const std::u16string& link) {
         bool isApp = link.rfind(u"spotify:", 0) == 0;
-        return (isApp ? refuseApp : refuseWeb) ? SE_ERR_NOASSOC : 42;
+        return (isApp ? refuseApp : refuseWeb) ? 32 : 33;
     });
 }
 
@@ -281,6 +283,26 @@ TEST_F(OpenClickTest, DoubleClickOpensTwice) {
              [&c] {
                  std::u16string link = c.link == App ? AppLinkOf(7) : WebLinkOf(7, c.settings[0] - '0');
                  EXPECT_EQ(std::vector<std::u16string>(2, link), headless::ShellRequests());
+             }});
+    }
+}
+
+// A bonus folder has no Deezer or YouTube Music link. Its tile is hidden then,
+// but were it opened, the browser path finds no link and does nothing at all.
+TEST_F(OpenClickTest, FolderWithoutALinkOpensNothing) {
+    const char* settings[] = {"1 2\n", "2 2\n", "2 1\n"};
+    for (const char* s : settings) {
+        SCOPED_TRACE(s);
+        StartAfresh();
+        WriteSettings(s);
+        Run({[] {
+                 ASSERT_FALSE(IsWindowVisible(g_app.Tiles[35]));
+                 OpenFolderInBrowser(35);
+                 if (g_app.CurrentOpenMode == OpenModeBrowser) OpenFolder(36);
+             },
+             [] {
+                 EXPECT_TRUE(headless::ShellRequests().empty());
+                 EXPECT_EQ(nullptr, FindMessageBox());
              }});
     }
 }

@@ -57,6 +57,18 @@ void ExpectControls(HWND dialog, const std::vector<Control>& expected) {
     }
 }
 
+// Pixels close to white: the strokes of white text, anti-aliased or not, on
+// the dark background.
+int BrightPixels(HWND window, const RECT& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (Near(headless::Pixel(window, x, y), RGB(255, 255, 255), 40)) ++count;
+        }
+    }
+    return count;
+}
+
 // The dialog window itself: class, styles, owner, size, modality.
 void ExpectDialogWindow(HWND dialog, int outerHeight) {
     EXPECT_EQ(u"DialogoEscolha", ClassName(dialog));
@@ -224,7 +236,7 @@ TEST_F(OpenDialogTest, TextsAreWhiteOnTheDarkBackground) {
              };
              for (const Band& band : bands) {
                  SCOPED_TRACE(band.name);
-                 EXPECT_GT(CountTrue(WhiteMask(dialog, band.rect)), 20) << "white text expected";
+                 EXPECT_GT(BrightPixels(dialog, band.rect), 20) << "white text expected";
              }
              COLORREF face = headless::Pixel(dialog, 30, 98);
              EXPECT_TRUE(Near(face, kButtonFace, 2)) << Describe(face);
@@ -271,6 +283,26 @@ TEST_F(OpenDialogTest, RememberBoxStartsUntickedEachTime) {
              EXPECT_EQ(BST_UNCHECKED, SendMessageW(GetDlgItem(dialog, IdDialogRemember), BM_GETCHECK, 0, 0));
              headless::Close(dialog);
          }});
+}
+
+// A quit message that the dialog's loop takes is handed back, so the program
+// ends instead of running on behind a half-closed dialog.
+TEST_F(OpenDialogTest, QuitTakenByTheDialogLoopEndsTheProgram) {
+    bool ranOn = false;
+    headless::SetScript({[] { ClickCentre(g_app.Tiles[0]); },
+                         [] {
+                             ASSERT_NE(nullptr, FindChoiceDialog(kFolderDialogTitle));
+                             PostQuitMessage(0);
+                         },
+                         [&ranOn] {
+                             ranOn = true;
+                             headless::Close(g_app.MainWindow);
+                         }});
+    WCHAR commandLine[] = u"";
+    EXPECT_EQ(0, RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine, SW_SHOWNORMAL));
+    EXPECT_FALSE(ranOn) << "the main loop should have ended on the quit message";
+    EXPECT_EQ(-1, g_app.DialogResult);
+    EXPECT_TRUE(headless::ShellRequests().empty());
 }
 
 }  // namespace
