@@ -204,7 +204,10 @@ Window VirtualDisplay::FindWindow(const std::string& title, int timeoutMs) const
             if (XGetWindowProperty(display_, children[i], netName, 0, 1024, False, utf8, &type, &format, &items,
                                    &after, &value) == Success &&
                 value != nullptr) {
-                if (title == reinterpret_cast<char*>(value)) found = children[i];
+                XWindowAttributes attributes;
+                bool shown = XGetWindowAttributes(display_, children[i], &attributes) &&
+                             attributes.map_state == IsViewable;
+                if (shown && title == reinterpret_cast<char*>(value)) found = children[i];
                 XFree(value);
             }
         }

@@ -40,6 +40,7 @@ public:
     int WaitForExit(int timeoutMs);
     void Kill();
     bool Running() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
 
 private:
     void ReadAvailable(int timeoutMs);
@@ -66,7 +67,7 @@ public:
     Display* X() const { return display_; }
     std::string Environment() const { return "DISPLAY=" + name_; }
 
-    // The first top-level window whose title is `title`; 0 after timeoutMs.
+    // The first shown top-level window whose title is `title`; 0 after timeoutMs.
     Window FindWindow(const std::string& title, int timeoutMs) const;
     bool Size(Window window, int& width, int& height) const;
     // The pixel at window coordinates as 0xRRGGBB.
