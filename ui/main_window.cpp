@@ -88,6 +88,21 @@ void OnCreate(HWND window) {
     LayoutMainWindow();
 }
 
+// The main window's class has no CS_HREDRAW or CS_VREDRAW, so a resize repaints
+// only what it uncovers. The title and subtitle are clipped at W - 16 and the
+// footnote wraps to the width and sits at H - 50: after a resize their bands
+// would keep text laid out for the old size (a footnote cut off at the edge
+// instead of wrapped), so both bands are repainted.
+void InvalidatePaintedTexts(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    MainLayout layout = ComputeMainLayout(client.right, client.bottom);
+    RECT top = {0, 0, client.right, layout.subtitle.bottom};
+    RECT bottom = {0, layout.footnote.top, client.right, client.bottom};
+    InvalidateRect(window, &top, TRUE);
+    InvalidateRect(window, &bottom, TRUE);
+}
+
 void DrawTextIn(HDC dc, LPCWSTR text, RECT rect, UINT format) {
     DrawTextW(dc, text, -1, &rect, format);
 }
@@ -205,6 +220,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SIZE:
         if (g_app.FolderPanel != nullptr) {
             LayoutMainWindow();
+            InvalidatePaintedTexts(window);
         }
         return 0;
     case WM_PAINT:

@@ -137,5 +137,32 @@ TEST_F(LayoutTest, MinimiseAndRestoreLayOutAgain) {
          }});
 }
 
+// Narrowing the window from 1004 to 718 shrinks the first tile (228 to 213
+// wide) and the open-mode button (972 to 686) without moving them. Buttons
+// repaint whole when their size changes, so neither keeps pixels laid out for
+// its old size: the tile's body ends 4 pixels inside its new right edge, and
+// the caption is centred in the new width.
+TEST_F(LayoutTest, ShrunkButtonsAreRedrawnForTheirNewSize) {
+    Run({[] { headless::ResizeClient(g_app.MainWindow, 718, 701); },
+         [] {
+             HWND tile = g_app.Tiles[0];
+             ASSERT_EQ(RectIn(tile, g_app.FolderPanel).right, 16 + 213);
+             COLORREF edge = headless::Pixel(tile, 211, 80);
+             EXPECT_TRUE(Near(edge, RGB(27, 23, 38))) << Describe(edge);
+
+             // The caption is about 340 pixels wide: centred in 686 it leaves
+             // the right sixth of the button plain.
+             HWND button = g_app.OpenModeButton;
+             COLORREF face = headless::Pixel(button, 680, 17);
+             int marks = 0;
+             for (int x = 570; x < 680; ++x) {
+                 for (int y = 6; y < 28; ++y) {
+                     marks += !Near(headless::Pixel(button, x, y), face, 24);
+                 }
+             }
+             EXPECT_EQ(marks, 0);
+         }});
+}
+
 }  // namespace
 }  // namespace scenario

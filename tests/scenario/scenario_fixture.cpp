@@ -3,6 +3,7 @@
 // windows and pixels.
 #include "tests/scenario/scenario_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,14 +114,36 @@ bool Near(COLORREF actual, COLORREF expected, int tolerance) {
            std::abs(int(GetBValue(actual)) - int(GetBValue(expected))) <= tolerance;
 }
 
-std::vector<bool> WhiteMask(HWND window, const RECT& area) {
+std::vector<bool> TextMask(HWND window, const RECT& area, COLORREF background) {
+    // The channel with the widest way to white tells coverage most precisely.
+    int channel = 0, span = 0;
+    for (int c = 0; c < 3; ++c) {
+        int room = 255 - int((background >> (8 * c)) & 0xFF);
+        if (room > span) {
+            channel = c;
+            span = room;
+        }
+    }
+    int base = int((background >> (8 * channel)) & 0xFF);
     std::vector<bool> mask;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            mask.push_back(headless::Pixel(window, x, y) == RGB(255, 255, 255));
+            int value = int((headless::Pixel(window, x, y) >> (8 * channel)) & 0xFF);
+            mask.push_back(span > 0 && 2 * (value - base) > span);
         }
     }
     return mask;
+}
+
+int Differences(const std::vector<bool>& a, const std::vector<bool>& b) {
+    if (a.size() != b.size()) {
+        return int(std::max(a.size(), b.size()));
+    }
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        count += a[i] != b[i] ? 1 : 0;
+    }
+    return count;
 }
 
 int CountTrue(const std::vector<bool>& mask) {

@@ -49,9 +49,12 @@ void ClickCentre(HWND window);
 
 // Colours within a small distance per channel (anti-aliased edges, blending).
 bool Near(COLORREF actual, COLORREF expected, int tolerance = 8);
-// The pixels of a window's client rectangle that are pure white, row by row:
-// the fully covered part of white text, the same whatever lies behind it.
-std::vector<bool> WhiteMask(HWND window, const RECT& area);
+// The pixels of a window's client rectangle that white text drawn over a plain
+// background covers more than half, row by row. Coverage is read back from the
+// blend, so equal texts give equal masks over different backgrounds.
+std::vector<bool> TextMask(HWND window, const RECT& area, COLORREF background);
+// How many positions two masks of one size disagree on.
+int Differences(const std::vector<bool>& a, const std::vector<bool>& b);
 int CountTrue(const std::vector<bool>& mask);
 
 std::string Describe(COLORREF colour);

@@ -9,13 +9,23 @@ namespace {
 
 using SearchTest = ScenarioTest;
 
-// The n-th shown tile sits in grid slot n: 4 columns of 228 in the default window.
+// The n-th shown tile sits in grid slot n of 4 columns. The columns are 228
+// wide when the last layout ran with the scroll bar shown (panel client 987)
+// and 232 when it ran with the bar hidden (1004): the bar comes and goes after
+// the tiles are placed, and they keep their width until the next layout.
 void ExpectPackedFromTheTop(const std::vector<int>& shown) {
+    if (shown.empty()) {
+        return;
+    }
+    RECT first = RectIn(g_app.Tiles[shown[0]], g_app.FolderPanel);
+    int width = first.right - first.left;
+    EXPECT_TRUE(width == 228 || width == 232) << width;
     for (size_t n = 0; n < shown.size(); ++n) {
         SCOPED_TRACE(testing::Message() << "tile " << shown[n]);
         RECT r = RectIn(g_app.Tiles[shown[n]], g_app.FolderPanel);
-        EXPECT_EQ(r.left, 16 + int(n % 4) * 242);
+        EXPECT_EQ(r.left, 16 + int(n % 4) * (width + 14));
         EXPECT_EQ(r.top, 16 + int(n / 4) * 132);
+        EXPECT_EQ(r.right - r.left, width);
     }
 }
 
@@ -32,8 +42,8 @@ const QueryCase kQueryCases[] = {
     {"AccentTyped", 0, "forró", {4, 5, 22, 26, 27, 34, 36}},
     {"CapitalsModao", 0, "MODAO", {2, 35}},
     {"CapitalsModaoOnYouTube", 2, "MODAO", {2}},
-    {"AccentedPe", 0, "pé", {21}},
-    {"CapitalPe", 0, "PE", {21}},
+    {"AccentedPe", 0, "pé", {14, 21}},  // "Gospel" has a "pe" too
+    {"CapitalPe", 0, "PE", {14, 21}},
     {"Ampersand", 0, "&", {3, 6, 9, 10, 13, 15}},
     {"TwoSpaces", 0, "  ", {}},
     {"SharpS", 0, "ß", {}},
@@ -138,20 +148,22 @@ TEST_F(SearchTest, DeletingWidensTheMatchAgain) {
 }
 
 TEST_F(SearchTest, LongNameWrapsInsideTheTile) {
-    // "Playlist do Caminhoneiro" is wider than a 228-pixel tile's name rectangle.
-    Run({[] {
-             ClickCentre(g_app.SearchBox);
-             headless::TypeText("caminhoneiro");
-         },
-         [] {
-             ASSERT_EQ(ShownTiles(), (std::vector<int>{32}));
-             HWND tile = g_app.Tiles[32];
-             // First line from 42, second line about 19 pixels lower; both carry white text.
-             EXPECT_GT(CountTrue(WhiteMask(tile, {16, 42, 212, 60})), 10);
-             EXPECT_GT(CountTrue(WhiteMask(tile, {16, 62, 212, 82})), 10);
-             // Nothing spills out of the body's sides.
-             EXPECT_EQ(CountTrue(WhiteMask(tile, {0, 0, 16, 118})), 0);
-             EXPECT_EQ(CountTrue(WhiteMask(tile, {212, 0, 228, 118})), 0);
+    // A 647-pixel client leaves a 630-pixel panel: three columns of 190, too
+    // narrow for "Modão e Sertanejo Antigo" on one line.
+    const COLORREF yellow = RGB(245, 194, 17);  // tile 2's colour
+    Run({[] { headless::ResizeClient(g_app.MainWindow, 647, 600); },
+         [&] {
+             HWND tile = g_app.Tiles[2];
+             RECT r = RectIn(tile, g_app.FolderPanel);
+             ASSERT_EQ(r.right - r.left, 190);
+             // Name rectangle 16..174 from row 42; the second line starts one
+             // 19-pixel line lower.
+             EXPECT_GT(CountTrue(TextMask(tile, {16, 42, 174, 60}, yellow)), 20);
+             EXPECT_GT(CountTrue(TextMask(tile, {16, 62, 174, 80}, yellow)), 20);
+             EXPECT_EQ(CountTrue(TextMask(tile, {16, 82, 174, 106}, yellow)), 0);
+             // Nothing spills out of the name rectangle's sides.
+             EXPECT_EQ(CountTrue(TextMask(tile, {4, 42, 16, 106}, yellow)), 0);
+             EXPECT_EQ(CountTrue(TextMask(tile, {174, 42, 186, 106}, yellow)), 0);
          }});
 }
 

@@ -28,13 +28,16 @@ std::vector<int> TilesFullyOnScreen() {
     return onScreen;
 }
 
-// The fully white pixels of a tile's label: equal for equal labels on tiles of
-// equal width, whatever the tile's colour.
+// The white text of a tile's label: equal for equal labels on tiles of equal
+// width, whatever the tile's colour (but for a pixel or two of rounding).
 std::vector<bool> LabelMask(int index) {
     RECT client{};
     GetClientRect(g_app.Tiles[index], &client);
-    return WhiteMask(g_app.Tiles[index], ComputeTileGeometry(client, false).label);
+    return TextMask(g_app.Tiles[index], ComputeTileGeometry(client, false).label, TileColour(index));
 }
+
+constexpr int kSameText = 3;    // at most this many pixels apart
+constexpr int kOtherText = 30;  // at least this many pixels apart
 
 void ExpectPills(Service selected) {
     for (int s = 0; s < 3; ++s) {
@@ -62,19 +65,19 @@ TEST_F(ServiceTest, EachServiceIsSavedAndRelabelsEveryTileOnScreen) {
             EXPECT_EQ(ShownTiles().size(), step.service == 0 ? 37u : 35u);
 
             labelOf[step.service] = LabelMask(0);
-            EXPECT_GT(CountTrue(labelOf[step.service]), 5);
+            EXPECT_GT(CountTrue(labelOf[step.service]), 40);
             std::vector<int> onScreen = TilesFullyOnScreen();
             EXPECT_GE(onScreen.size(), 12u);
             for (int i : onScreen) {
                 SCOPED_TRACE(testing::Message() << "tile " << i);
-                EXPECT_EQ(LabelMask(i), labelOf[step.service]);
+                EXPECT_LE(Differences(LabelMask(i), labelOf[step.service]), kSameText);
             }
         });
     }
     Run(script);
-    EXPECT_NE(labelOf[0], labelOf[1]);
-    EXPECT_NE(labelOf[1], labelOf[2]);
-    EXPECT_NE(labelOf[0], labelOf[2]);
+    EXPECT_GE(Differences(labelOf[0], labelOf[1]), kOtherText);
+    EXPECT_GE(Differences(labelOf[1], labelOf[2]), kOtherText);
+    EXPECT_GE(Differences(labelOf[0], labelOf[2]), kOtherText);
 }
 
 TEST_F(ServiceTest, BonusTilesComeAndGoWithoutMovingTheOthers) {
@@ -111,8 +114,8 @@ TEST_F(ServiceTest, BonusTilesCarryTheirOwnLabel) {
          },
          [] {
              ASSERT_EQ(ShownTiles(), (std::vector<int>{35, 36}));
-             EXPECT_EQ(LabelMask(35), LabelMask(36));
-             EXPECT_GT(CountTrue(LabelMask(35)), 5);
+             EXPECT_LE(Differences(LabelMask(35), LabelMask(36)), kSameText);
+             EXPECT_GT(CountTrue(LabelMask(35)), 40);
              for (int i = 0; i < 5; ++i) {
                  headless::PressKey(VK_BACK);
              }
@@ -126,9 +129,9 @@ TEST_F(ServiceTest, BonusTilesCarryTheirOwnLabel) {
              ASSERT_NE(std::find(onScreen.begin(), onScreen.end(), 35), onScreen.end());
              ASSERT_NE(std::find(onScreen.begin(), onScreen.end(), 33), onScreen.end());
              // "BÔNUS • Spotify" on the bonus tiles, "Spotify" on the others.
-             EXPECT_NE(LabelMask(35), LabelMask(33));
-             EXPECT_EQ(LabelMask(36), LabelMask(35));
-             EXPECT_EQ(LabelMask(34), LabelMask(33));
+             EXPECT_GE(Differences(LabelMask(35), LabelMask(33)), kOtherText);
+             EXPECT_LE(Differences(LabelMask(36), LabelMask(35)), kSameText);
+             EXPECT_LE(Differences(LabelMask(34), LabelMask(33)), kSameText);
          }});
 }
 

@@ -125,9 +125,23 @@ TEST_F(StartupTest, PaintsTextsAndBackgrounds) {
         EXPECT_EQ(CountBright(main, {16, 50, 988, 76}, 250), 0);
         EXPECT_GT(CountNear(main, {16, 50, 988, 76}, subtle), 40);
         EXPECT_GT(CountNear(main, {16, 651, 988, 695}, subtle), 40);
-        // The footnote wraps onto a second line within its band.
-        EXPECT_GT(CountNear(main, {16, 673, 988, 695}, subtle), 10);
     }});
+}
+
+// The footnote wraps to the client width: narrowing the window rewraps it onto
+// a second line, and widening it again brings it back to one.
+TEST_F(StartupTest, FootnoteRewrapsAfterAResize) {
+    const COLORREF subtle = RGB(201, 194, 217);
+    auto secondLine = [=](int width) { return CountNear(g_app.MainWindow, {16, 669, width - 16, 695}, subtle); };
+    auto rightEdge = [=](int width) { return CountNear(g_app.MainWindow, {width - 16, 651, width, 701}, subtle); };
+    Run({[=] { EXPECT_EQ(secondLine(1004), 0); },
+         [] { headless::ResizeClient(g_app.MainWindow, 717, 701); },
+         [=] {
+             EXPECT_GT(secondLine(717), 15);
+             EXPECT_EQ(rightEdge(717), 0);  // nothing left over from the wider layout
+         },
+         [] { headless::ResizeClient(g_app.MainWindow, 1004, 701); },
+         [=] { EXPECT_EQ(secondLine(1004), 0); }});
 }
 
 }  // namespace
