@@ -31,7 +31,7 @@ void HideForDestroy(Window* w) {
     if (!w->parent) return;
     cairo_rectangle_int_t r{w->windowRect.left, w->windowRect.top, Width(w->windowRect), Height(w->windowRect)};
     cairo_region_t* region = cairo_region_create_rectangle(&r);
-    InvalidateRegion(w->parent, region, true, true);
+    InvalidateRegion(w->parent, region, true, Children::kAll);
     cairo_region_destroy(region);
 }
 

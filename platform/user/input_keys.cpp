@@ -1,8 +1,8 @@
 // Keyboard and text input from the backend, and the window operations the
 // user does with the frame (sizing, minimising, closing, activation).
 //
-// Keys and characters go to the focus window, or to the active top-level
-// window when nothing has the focus. With Alt held (and not Ctrl, which makes
+// Keys and characters go to the focus window at the time they are taken from
+// the queue, or to the active top-level window when nothing has the focus. With Alt held (and not Ctrl, which makes
 // AltGr) a key is a system key: WM_SYSKEYDOWN, which DefWindowProcW turns into
 // closing the window for Alt+F4. Characters come only from text input, one
 // WM_CHAR per UTF-16 unit, so dead keys and input methods work.

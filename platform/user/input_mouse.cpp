@@ -1,5 +1,6 @@
 // Mouse input from the backend: moves, buttons and the wheel, routed as
-// Windows routes them.
+// Windows routes them when the event is taken from the queue (so a press that
+// takes the capture already holds it for the moves queued behind it).
 //
 // A mouse message goes to the capture window, or else to the deepest visible,
 // enabled window under the pointer (a disabled child leaves it to its parent;

@@ -55,7 +55,7 @@ using namespace platform::user;
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!hwnd) {
         // The whole screen: every top-level window repaints.
-        for (Window* top : TopLevels()) InvalidateRectIn(top, nullptr, erase, true);
+        for (Window* top : TopLevels()) InvalidateRectIn(top, nullptr, erase, Children::kAll);
         return TRUE;
     }
     Window* w = FromHandle(hwnd);
@@ -63,7 +63,7 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    InvalidateRectIn(w, rect, erase, false);
+    InvalidateRectIn(w, rect, erase, Children::kByStyle);
     return TRUE;
 }
 
@@ -92,20 +92,15 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
 BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
     Window* w = FromHandle(hwnd);
     if (!w) return FALSE;
-    bool children = (flags & RDW_ALLCHILDREN) != 0;
+    bool allChildren = (flags & RDW_ALLCHILDREN) != 0;
+    Children children = (flags & RDW_NOCHILDREN) ? Children::kNone
+                        : allChildren                ? Children::kAll
+                                                     : Children::kByStyle;
     if (flags & RDW_INVALIDATE) {
         if (flags & RDW_FRAME) w->ncDirty = true;
-        if (flags & RDW_NOCHILDREN) {
-            // Only this window: invalidate without passing to children.
-            DWORD style = w->style;
-            w->style |= WS_CLIPCHILDREN;
-            InvalidateRectIn(w, rect, (flags & RDW_ERASE) != 0, false);
-            w->style = style;
-        } else {
-            InvalidateRectIn(w, rect, (flags & RDW_ERASE) != 0, children);
-        }
+        InvalidateRectIn(w, rect, (flags & RDW_ERASE) != 0, children);
     }
-    if (flags & RDW_VALIDATE) Validate(w, rect, children);
+    if (flags & RDW_VALIDATE) Validate(w, rect, allChildren);
     if (flags & RDW_UPDATENOW) {
         UpdateNow(w, !(flags & RDW_NOCHILDREN));
         PresentAll();

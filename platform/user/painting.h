@@ -12,11 +12,14 @@
 
 namespace platform::user {
 
+// Which children an invalidation reaches: those the region covers when the
+// window lacks WS_CLIPCHILDREN (Windows' rule), all covered ones, or none.
+enum class Children { kByStyle, kAll, kNone };
+
 // Adds a region (client coordinates of w) to the window's update region, cut
-// to what is visible. Children the region covers are invalidated too when the
-// window lacks WS_CLIPCHILDREN, or always with allChildren.
-void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool allChildren);
-void InvalidateRectIn(Window* w, const RECT* rect, bool erase, bool allChildren);
+// to what is visible, and passes it on to the children it covers.
+void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children);
+void InvalidateRectIn(Window* w, const RECT* rect, bool erase, Children children);
 // The whole window and every descendant, client and non-client.
 void InvalidateTree(Window* w, bool erase);
 

@@ -97,7 +97,7 @@ cairo_region_t* VisibleRegion(const Window* w, bool client) {
     return region;
 }
 
-void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool allChildren) {
+void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children) {
     if (!w || w->dead || !IsVisibleChain(w)) return;
     cairo_region_t* part = cairo_region_copy(region);
     cairo_region_t* visible = VisibleRegion(w, true);
@@ -111,7 +111,7 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool 
         if (erase) w->erase = true;
     }
     cairo_region_destroy(part);
-    if ((w->style & WS_CLIPCHILDREN) && !allChildren) return;
+    if (children == Children::kNone || (children == Children::kByStyle && (w->style & WS_CLIPCHILDREN))) return;
     for (Window* c : w->children) {
         if (!(c->style & WS_VISIBLE)) continue;
         cairo_region_t* under = cairo_region_copy(region);
@@ -121,27 +121,27 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, bool 
             IntersectRect(inClient, c->clientRect);
             if (!cairo_region_equal(inClient, under)) c->ncDirty = true;
             cairo_region_translate(inClient, -c->clientRect.left, -c->clientRect.top);
-            InvalidateRegion(c, inClient, erase, allChildren);
+            InvalidateRegion(c, inClient, erase, children);
             cairo_region_destroy(inClient);
         }
         cairo_region_destroy(under);
     }
 }
 
-void InvalidateRectIn(Window* w, const RECT* rect, bool erase, bool allChildren) {
+void InvalidateRectIn(Window* w, const RECT* rect, bool erase, Children children) {
     if (!w) return;
     RECT r = rect ? *rect : RECT{0, 0, Width(w->clientRect), Height(w->clientRect)};
     if (r.right <= r.left || r.bottom <= r.top) return;
     cairo_rectangle_int_t c = ToCairo(r);
     cairo_region_t* region = cairo_region_create_rectangle(&c);
-    InvalidateRegion(w, region, erase, allChildren);
+    InvalidateRegion(w, region, erase, children);
     cairo_region_destroy(region);
 }
 
 void InvalidateTree(Window* w, bool erase) {
     if (!w) return;
     w->ncDirty = HasNonClient(w);
-    InvalidateRectIn(w, nullptr, erase, false);
+    InvalidateRectIn(w, nullptr, erase, Children::kByStyle);
     for (Window* c : w->children) InvalidateTree(c, erase);
 }
 

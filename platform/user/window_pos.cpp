@@ -40,7 +40,7 @@ void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
         cairo_region_destroy(now);
     }
     // The parent's own children under the old place repaint too.
-    InvalidateRegion(w->parent, region, true, true);
+    InvalidateRegion(w->parent, region, true, Children::kAll);
     cairo_region_destroy(region);
 }
 
@@ -50,13 +50,13 @@ void InvalidateNewArea(Window* w, const RECT& oldClient) {
     int oldW = Width(oldClient), oldH = Height(oldClient);
     int newW = Width(w->clientRect), newH = Height(w->clientRect);
     if (((classStyle & CS_HREDRAW) && oldW != newW) || ((classStyle & CS_VREDRAW) && oldH != newH)) {
-        InvalidateRectIn(w, nullptr, true, true);
+        InvalidateRectIn(w, nullptr, true, Children::kByStyle);
         return;
     }
     cairo_region_t* region = RegionOf(RECT{0, 0, newW, newH});
     cairo_region_t* old = RegionOf(RECT{0, 0, oldW, oldH});
     cairo_region_subtract(region, old);
-    InvalidateRegion(w, region, true, false);
+    InvalidateRegion(w, region, true, Children::kByStyle);
     cairo_region_destroy(region);
     cairo_region_destroy(old);
 }

@@ -19,10 +19,10 @@ HeadlessBackend& Active() {
 }  // namespace
 
 void Install(int screenWidth, int screenHeight) {
+    // Destroying the leftovers first lets them leave the old screen; their
+    // procedures may post messages (a quit), which the reset then drops.
     platform::user::ResetWindowManager();
     platform::InstallBackend(MakeHeadlessBackend(screenWidth, screenHeight));
-    // Windows destroyed during the reset may have asked to quit.
-    platform::user::ResetWindowManager();
 }
 
 void SetScript(std::vector<Step> steps) { Active().SetScript(std::move(steps)); }

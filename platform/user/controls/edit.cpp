@@ -308,8 +308,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         OnDrag(hwnd, s, lParam);
         return 0;
     case WM_LBUTTONUP:
-        if (s->dragging && GetCapture() == hwnd) ReleaseCapture();
         s->dragging = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
         return 0;
     case WM_CAPTURECHANGED:
         s->dragging = false;

@@ -30,10 +30,13 @@ void RegisterStandardClasses() {
     if (registered) return;
     registered = true;
     // Buttons and edits see double clicks: an owner-drawn button turns the
-    // second press into BN_DOUBLECLICKED, an edit selects a word.
-    Register(u"BUTTON", ButtonProc, CS_DBLCLKS, IDC_ARROW);
-    Register(u"EDIT", EditProc, CS_DBLCLKS, IDC_IBEAM);
-    Register(u"STATIC", StaticProc, 0, IDC_ARROW);
+    // second press into BN_DOUBLECLICKED, an edit selects a word. All three
+    // draw by their size (centred captions, wrapped text, the edit's scroll),
+    // so a resize repaints them whole.
+    constexpr UINT kRedrawOnResize = CS_HREDRAW | CS_VREDRAW;
+    Register(u"BUTTON", ButtonProc, CS_DBLCLKS | kRedrawOnResize, IDC_ARROW);
+    Register(u"EDIT", EditProc, CS_DBLCLKS | kRedrawOnResize, IDC_IBEAM);
+    Register(u"STATIC", StaticProc, kRedrawOnResize, IDC_ARROW);
     Register(kMessageBoxClass, MessageBoxProc, 0, IDC_ARROW);
 }
 

@@ -153,6 +153,7 @@ TEST_F(PaintTest, EraseUsesTheClassBrush) {
             EndPaint(h, &seen);
             return true;
         });
+        headless::PumpUntilIdle();
         // Paint something the erase must cover.
         HDC hdc = GetDC(child);
         RECT all{0, 0, 50, 50};
@@ -251,6 +252,42 @@ TEST_F(PaintTest, GetDcDrawsOnlyOnTheVisibleClientArea) {
     EXPECT_EQ(headless::Pixel(top, 10, 10), kRed);
     EXPECT_EQ(headless::Pixel(child, 10, 10), kBlue);
     EXPECT_GT(headless::Screen()->Presents(), presentsBefore) << "the change reached the screen";
+}
+
+TEST_F(PaintTest, DefaultControlColours) {
+    HWND top = MakeTopLevel();
+    const struct {
+        const char* name;
+        UINT msg;
+        int text, back;
+    } cases[] = {
+        {"button", WM_CTLCOLORBTN, COLOR_BTNTEXT, COLOR_3DFACE},
+        {"static", WM_CTLCOLORSTATIC, COLOR_WINDOWTEXT, COLOR_3DFACE},
+        {"edit", WM_CTLCOLOREDIT, COLOR_WINDOWTEXT, COLOR_WINDOW},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HDC hdc = GetDC(top);
+        SetTextColor(hdc, RGB(1, 2, 3));
+        LRESULT brush = DefWindowProcW(top, c.msg, WPARAM(hdc), 0);
+        EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetSysColorBrush(c.back)));
+        EXPECT_EQ(GetTextColor(hdc), GetSysColor(c.text));
+        EXPECT_EQ(GetBkColor(hdc), GetSysColor(c.back));
+        ReleaseDC(top, hdc);
+    }
+}
+
+TEST_F(PaintTest, ClipSiblingsKeepsACoveredSiblingOffItsNeighbour) {
+    HWND top = MakeTopLevel(400, 300);
+    HWND below = MakeChild(top, 10, 10, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);
+    HWND above = MakeChild(top, 60, 60, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);  // created later: on top
+    PaintWith(below, kRed);
+    PaintWith(above, kBlue);
+    headless::PumpUntilIdle();
+    InvalidateRect(below, nullptr, TRUE);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(top, 70, 70), kBlue) << "the covered part stays the upper sibling's";
+    EXPECT_EQ(headless::Pixel(top, 20, 20), kRed);
 }
 
 }  // namespace
