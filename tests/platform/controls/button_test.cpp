@@ -335,6 +335,16 @@ TEST_F(ButtonTest, PushButtonLooksByState) {
     EXPECT_LT(darkest, 200) << "but still drawn";
 }
 
+TEST_F(ButtonTest, AResizedButtonIsDrawnAgainForItsNewSize) {
+    HWND b = Button(BS_PUSHBUTTON, u"Sim", {20, 20, 420, 50});
+    SetWindowPos(b, nullptr, 0, 0, 100, 30, SWP_NOMOVE | SWP_NOZORDER);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(headless::Pixel(b, 99, 29), GetSysColor(COLOR_3DDKSHADOW)) << "the bevel moved in with the edge";
+    Ink caption = InkIn(b, RECT{2, 2, 98, 28});
+    ASSERT_GT(caption.count, 0);
+    EXPECT_NEAR((caption.left + caption.right) / 2, 50, 3) << "the caption is centred anew";
+}
+
 TEST_F(ButtonTest, TextAndFontMessagesRepaint) {
     HWND b = Button(BS_PUSHBUTTON, u"", {20, 20, 140, 50});
     RECT face{6, 6, 114, 24};

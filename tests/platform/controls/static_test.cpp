@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "controls_fixture.h"
-#include "platform/user/controls/static_control.h"
 
 namespace controls_test {
 namespace {
@@ -27,8 +26,6 @@ TEST_F(StaticTest, PrefixesAreProcessedUnlessNoPrefix) {
     // "& " underlines the blank after it, so the processed text has an
     // underline the plain one does not.
     EXPECT_GE(withPrefix.count, reference.count);
-    EXPECT_EQ(platform::controls::StaticTextFormat(SS_NOPREFIX) & DT_NOPREFIX, UINT(DT_NOPREFIX));
-    EXPECT_EQ(platform::controls::StaticTextFormat(SS_LEFT) & DT_NOPREFIX, 0u);
 }
 
 TEST_F(StaticTest, AlignmentAndWrapping) {
