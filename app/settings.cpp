@@ -22,9 +22,6 @@ namespace {
 
 const WCHAR kSettingsFileName[] = TEXT("quirembo.cfg");
 
-// A settings file is five bytes; anything much larger is not one of ours.
-const size_t kLargestSettingsFile = 4096;
-
 // The settings path in a fresh buffer, or nullptr when there is none.
 WCHAR* NewSettingsPath() {
     auto* path = static_cast<WCHAR*>(std::malloc(SETTINGS_PATH_CAPACITY * sizeof(WCHAR)));
@@ -77,12 +74,10 @@ void LoadSettings() {
     FILE* file = _wfopen(path, TEXT("r"));
     std::free(path);
     if (!file) return;
-    char text[kLargestSettingsFile + 1];
-    const size_t length = std::fread(text, 1, sizeof text, file);
+    const ParsedSettings parsed = ParseSettingsFile(file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed || length > kLargestSettingsFile) return;
-    const ParsedSettings parsed = ParseSettingsText(text, length);
+    if (failed) return;
     if (parsed.hasService) g_app.SelectedService = parsed.service;
     if (parsed.hasMode) g_app.CurrentOpenMode = parsed.mode;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "app/app_state.h"
 
@@ -23,6 +24,9 @@ struct ParsedSettings {
 // a sign is allowed. A value counts only when it lies in 0 to 2; negative and
 // out-of-range values, however long, are ignored without overflowing.
 ParsedSettings ParseSettingsText(const char* text, size_t length);
+// The same reading straight from an open file, however long: only the
+// characters up to the end of the second number are consumed.
+ParsedSettings ParseSettingsFile(FILE* file);
 
 // Writes "service mode\n" into buffer; returns its length, or -1 when it does
 // not fit (the buffer then holds an empty text).

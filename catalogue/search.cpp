@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "catalogue/wide_text.h"
+
 namespace {
 
 bool InRange(WCHAR c, unsigned low, unsigned high) { return c >= low && c <= high; }
@@ -23,18 +25,6 @@ WCHAR* CopyText(const WCHAR* text) {
     auto* copy = static_cast<WCHAR*>(std::malloc(units * sizeof(WCHAR)));
     if (copy) wcscpy(copy, text);
     return copy;
-}
-
-// The entry's UTF-8 name as wide text in a new buffer; nullptr on failure.
-WCHAR* WideName(const FolderEntry& entry) {
-    const int units = MultiByteToWideChar(CP_UTF8, 0, entry.name, -1, nullptr, 0);
-    if (units <= 0) return nullptr;
-    auto* name = static_cast<WCHAR*>(std::malloc(static_cast<size_t>(units) * sizeof(WCHAR)));
-    if (name && MultiByteToWideChar(CP_UTF8, 0, entry.name, -1, name, units) != units) {
-        std::free(name);
-        name = nullptr;
-    }
-    return name;
 }
 
 }  // namespace
@@ -56,7 +46,7 @@ bool FolderMatches(const WCHAR* query, const FolderEntry& entry) {
     // The query is folded in a copy, so the caller's text (the search box's)
     // stays as the user typed it.
     WCHAR* folded = CopyText(query);
-    WCHAR* name = WideName(entry);
+    WCHAR* name = WideFromUtf8(entry.name);
     bool match = false;
     if (folded && name) {
         FoldInPlace(folded);

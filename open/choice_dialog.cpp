@@ -10,8 +10,9 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/wide_text.h"
 #include "open/choice_layout.h"
-#include "ui/wide_text.h"
+#include "ui/painting.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ void PaintDialog(HWND dialog) {
     HDC dc = BeginPaint(dialog, &paint);
     RECT client;
     GetClientRect(dialog, &client);
-    HBRUSH brush = CreateSolidBrush(ColourWindow);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    FillSolid(dc, client, ColourWindow);
     EndPaint(dialog, &paint);
 }
 

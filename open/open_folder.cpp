@@ -12,11 +12,11 @@
 
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/wide_text.h"
 #include "open/app_link.h"
 #include "open/choice_dialog.h"
 #include "open/open_decision.h"
 #include "ui/main_window.h"
-#include "ui/wide_text.h"
 
 namespace {
 

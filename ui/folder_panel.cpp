@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/search.h"
 #include "ui/grid_layout.h"
+#include "ui/painting.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ bool TileIsFilteredOut(int index, const WCHAR* query) {
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    HBRUSH background = CreateSolidBrush(ColourPanel);
-    FillRect(dc, &paint.rcPaint, background);
-    DeleteObject(background);
+    FillSolid(dc, paint.rcPaint, ColourPanel);
     EndPaint(window, &paint);
 }
 

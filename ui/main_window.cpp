@@ -9,12 +9,13 @@
 
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/wide_text.h"
 #include "open/choice_dialog.h"
 #include "open/open_folder.h"
 #include "ui/folder_panel.h"
 #include "ui/main_layout.h"
 #include "ui/owner_draw.h"
-#include "ui/wide_text.h"
+#include "ui/painting.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ const WCHAR kFootnoteText[] =
     TEXT("As listas não são idênticas entre os serviços. YouTube Music: 50 faixas por pasta, playlists privadas "
          "(precisa estar logado na sua conta). Sem Premium, há anúncios.");
 const WCHAR kSearchCue[] = TEXT("Buscar pasta (ex.: forro, modao)");
-const WCHAR kServiceCaptions[SERVICE_COUNT][16] = {TEXT("Spotify"), TEXT("Deezer"), TEXT("YouTube Music")};
 
 HFONT MakeFont(int height, int weight) {
     return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0,
@@ -65,7 +65,7 @@ void OnCreate(HWND window) {
     CreateFonts();
 
     for (int s = 0; s < SERVICE_COUNT; ++s) {
-        g_app.ServiceButtons[s] = MakeChild(0, TEXT("BUTTON"), kServiceCaptions[s],
+        g_app.ServiceButtons[s] = MakeChild(0, TEXT("BUTTON"), ServiceName(s),
                                             WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 170, 38, window, IdServiceFirst + s);
     }
 
@@ -103,18 +103,12 @@ void InvalidatePaintedTexts(HWND window) {
     InvalidateRect(window, &bottom, TRUE);
 }
 
-void DrawTextIn(HDC dc, LPCWSTR text, RECT rect, UINT format) {
-    DrawTextW(dc, text, -1, &rect, format);
-}
-
 void OnPaint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH background = CreateSolidBrush(ColourWindow);
-    FillRect(dc, &client, background);
-    DeleteObject(background);
+    FillSolid(dc, client, ColourWindow);
 
     MainLayout layout = ComputeMainLayout(client.right, client.bottom);
     SetBkMode(dc, TRANSPARENT);

@@ -8,18 +8,13 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/wide_text.h"
+#include "ui/painting.h"
 #include "ui/tile_geometry.h"
-#include "ui/wide_text.h"
 
 namespace {
 
 const WCHAR kBonusLabel[] = TEXT("BÔNUS • Spotify");
-
-void FillWith(HDC dc, const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
 
 // Rounded rectangles filled and outlined in one colour, so the shape has no
 // visible border.
@@ -50,10 +45,6 @@ void RoundRectOver(HDC dc, const RECT& r, int corner) {
     RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
 }
 
-void DrawTextIn(HDC dc, LPCWSTR text, RECT rect, UINT format) {
-    DrawTextW(dc, text, -1, &rect, format);
-}
-
 }  // namespace
 
 void DrawFolderTile(const DRAWITEMSTRUCT* item) {
@@ -64,7 +55,7 @@ void DrawFolderTile(const DRAWITEMSTRUCT* item) {
     const FolderEntry& entry = FolderCatalogue[index];
     HDC dc = item->hDC;
     // The corners outside the folder shape show the panel's colour.
-    FillWith(dc, item->rcItem, ColourPanel);
+    FillSolid(dc, item->rcItem, ColourPanel);
 
     TileGeometry shape = ComputeTileGeometry(item->rcItem, (item->itemState & ODS_SELECTED) != 0);
     ShapePaint paint = BeginShapes(dc, TileColour(index));
@@ -92,7 +83,7 @@ void DrawFolderTile(const DRAWITEMSTRUCT* item) {
 void DrawServiceButton(const DRAWITEMSTRUCT* item) {
     Service service = static_cast<int>(item->CtlID) - IdServiceFirst;
     HDC dc = item->hDC;
-    FillWith(dc, item->rcItem, ColourWindow);
+    FillSolid(dc, item->rcItem, ColourWindow);
     if (service < 0 || service >= SERVICE_COUNT) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/gdi/dc.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "platform/gdi/surface_dc.h"
 
@@ -128,10 +129,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ handle) {
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF colour) {
     DeviceContext* dc = DcFromHandle(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->state.textColour;
-    dc->state.textColour = colour & 0xFFFFFF;
-    return previous;
+    return dc ? std::exchange(dc->state.textColour, colour & 0xFFFFFF) : CLR_INVALID;
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
@@ -141,10 +139,7 @@ COLORREF WINAPI GetTextColor(HDC hdc) {
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF colour) {
     DeviceContext* dc = DcFromHandle(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->state.bkColour;
-    dc->state.bkColour = colour & 0xFFFFFF;
-    return previous;
+    return dc ? std::exchange(dc->state.bkColour, colour & 0xFFFFFF) : CLR_INVALID;
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
@@ -155,9 +150,7 @@ COLORREF WINAPI GetBkColor(HDC hdc) {
 int WINAPI SetBkMode(HDC hdc, int mode) {
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-    int previous = dc->state.bkMode;
-    dc->state.bkMode = mode;
-    return previous;
+    return std::exchange(dc->state.bkMode, mode);
 }
 
 int WINAPI GetBkMode(HDC hdc) {

@@ -17,14 +17,10 @@
 
 namespace platform::gdi {
 
+// What CreateFontW was asked for; equal requests share one face.
 struct FontRequest {
     std::u16string face;
     int height = 0;
-    // Underline and strike-out lines, in whole pixels relative to the baseline
-    // (down is positive), at least one pixel thick.
-    int underlineOffset = 1;
-    int strikeOutOffset = -3;
-    int lineThickness = 1;
     int weight = FW_NORMAL;
     bool italic = false;
     bool underline = false;

@@ -1,9 +1,42 @@
-// WritePng: a part of a window's image as a PNG file (screenshots, test output).
-#include "platform/gdi/surface_dc.h"
+// PNG reading and writing: icon resources decoded from memory, and parts of a
+// window's image written as screenshots.
+#include "platform/gdi/png.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/surface_dc.h"
 
 namespace platform::gdi {
+namespace {
+
+struct PngReader {
+    const unsigned char* data;
+    size_t left;
+};
+
+// Cairo reads in pieces; running past the end means the PNG is cut short.
+cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
+    auto* reader = static_cast<PngReader*>(closure);
+    if (length > reader->left) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data, length);
+    reader->data += length;
+    reader->left -= length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+cairo_surface_t* DecodePng(const unsigned char* data, size_t length) {
+    if (!data) return nullptr;
+    PngReader reader{data, length};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    return image;
+}
 
 bool WritePng(cairo_surface_t* surface, const RECT& area, const char* path) {
     if (!surface || !path) return false;

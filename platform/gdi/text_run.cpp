@@ -8,45 +8,35 @@
 
 #include <algorithm>
 
+#include "platform/kernel/utf.h"
+
 namespace platform::gdi {
 namespace {
 
+// The shaping settings are the layout's own, set once: its attributes span
+// every text it is later given, so a run costs no attribute list of its own.
 PangoLayout* SharedLayout() {
     static PangoLayout* layout = [] {
         PangoLayout* made = pango_layout_new(SharedPangoContext());
         pango_layout_set_single_paragraph_mode(made, TRUE);
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0, calt 0"));
+        pango_layout_set_attributes(made, attributes);
+        pango_attr_list_unref(attributes);
         return made;
     }();
     return layout;
 }
 
-void AppendCodePoint(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Fills the shared layout with the run in the face, and returns it.
+// Fills the shared layout with the run in the face, and returns it. Text is
+// usually measured and then drawn at once; the layout still holds it shaped,
+// and giving Pango the same text again would make it shape it anew. (A new
+// font description Pango compares by itself.)
 PangoLayout* Shape(const FontFace* face, const TextRun& run) {
     PangoLayout* layout = SharedLayout();
     pango_layout_set_font_description(layout, face->description);
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0, calt 0"));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_text(layout, run.utf8.data(), static_cast<int>(run.utf8.size()));
+    if (run.utf8 != pango_layout_get_text(layout))
+        pango_layout_set_text(layout, run.utf8.data(), static_cast<int>(run.utf8.size()));
     return layout;
 }
 
@@ -77,18 +67,13 @@ void DrawLines(cairo_t* cr, PangoLayout* layout, const FontFace& face, const Tex
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        } else if (c == 0) {
-            c = 0xFFFD;  // Pango stops at a NUL; Windows draws it as a missing glyph
-        }
-        AppendCodePoint(out, c);
+    size_t start = 0;
+    // Pango stops at a NUL; Windows draws it as a missing glyph.
+    for (size_t nul; (nul = text.find(u'\0', start)) != std::u16string_view::npos; start = nul + 1) {
+        kernel::Utf16ToUtf8(text.substr(start, nul - start), out);
+        out += "\xEF\xBF\xBD";
     }
+    kernel::Utf16ToUtf8(text.substr(start), out);
     return out;
 }
 

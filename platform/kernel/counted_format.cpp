@@ -76,15 +76,15 @@ void AppendPadded(const std::basic_string<C>& piece, const Directive& d, std::ba
 // Formats one number with the C library from the directive rebuilt in narrow form.
 template <class C, class T>
 void AppendNumber(const Directive& d, const char* length, T value, std::basic_string<C>& out) {
-    std::string spec = "%" + d.flags;
-    if (d.width >= 0) spec += std::to_string(d.width);
-    if (d.precision >= 0) spec += "." + std::to_string(d.precision);
-    spec += length;
-    spec += d.conversion;
-    const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+    std::string directive = "%" + d.flags;
+    if (d.width >= 0) directive += std::to_string(d.width);
+    if (d.precision >= 0) directive += "." + std::to_string(d.precision);
+    directive += length;
+    directive += d.conversion;
+    const int n = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (n <= 0) return;
     std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+    std::snprintf(text.data(), text.size(), directive.c_str(), value);
     AppendNarrow(text.data(), static_cast<size_t>(n), out);
 }
 
@@ -301,7 +301,7 @@ int _vsnwprintf_s(WCHAR* buffer, size_t sizeInWords, size_t count, const WCHAR* 
 int _snwprintf_s(WCHAR* buffer, size_t sizeInWords, size_t count, const WCHAR* format, ...) {
     va_list args;
     va_start(args, format);
-    const int result = CountedFormat(buffer, sizeInWords, count, format, args);
+    const int result = _vsnwprintf_s(buffer, sizeInWords, count, format, args);
     va_end(args);
     return result;
 }

@@ -99,7 +99,7 @@ int ButtonOf(UINT msg) {
 bool ResolveMouse(const RawInput& input, DWORD time, MSG* out) {
     Window* t = FromHandle(input.top);
     bool press = input.msg == WM_LBUTTONDOWN || input.msg == WM_RBUTTONDOWN || input.msg == WM_MBUTTONDOWN;
-    Window* w = CaptureWindow() ? CaptureWindow() : t ? MouseTarget(t, input.screen, press) : nullptr;
+    Window* w = t ? MouseTarget(t, input.screen, press) : CaptureWindow();
     if (!w) return false;
     HWND h = w->handle;
     Window* root = RootOf(w);

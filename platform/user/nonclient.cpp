@@ -67,7 +67,7 @@ void DrawScrollBarInto(HDC hdc, const Window* w) {
     if (Height(bar) <= 0) return;
     ScrollPress press = CurrentScrollPress(w);
     ScrollGeometry g = ScrollBarGeometry(bar, w->vscroll, press.thumbOffset);
-    bool disabled = w->vscroll.disabled || !ScrollBarNeeded(w->vscroll);
+    bool disabled = !ScrollBarNeeded(w->vscroll);
     auto pressed = [&](ScrollPart part) { return press.part == part && press.over; };
     DrawArrowButton(hdc, g.upArrow, true, pressed(ScrollPart::kUpArrow), disabled);
     DrawArrowButton(hdc, g.downArrow, false, pressed(ScrollPart::kDownArrow), disabled);

@@ -44,14 +44,12 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
     if (info->fMask & SIF_PAGE) s.page = info->nPage;
     if (info->fMask & SIF_POS) s.pos = info->nPos;
     ClampScrollState(s);
-    bool needed = ScrollBarNeeded(s);
-    bool keep = (info->fMask & SIF_DISABLENOSCROLL) && s.shown;
-    s.disabled = !needed && keep;
     int pos = s.pos;
     if (info->fMask & (SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL)) {
-        HWND h = hwnd;
-        SetShown(w, needed || keep);
-        if (!(w = FromHandle(h))) return pos;
+        // A bar already shown stays, disabled, when the flag asks for it.
+        bool keep = (info->fMask & SIF_DISABLENOSCROLL) && s.shown;
+        SetShown(w, ScrollBarNeeded(s) || keep);
+        if (!(w = FromHandle(hwnd))) return pos;
     }
     if (redraw) RedrawScrollBar(w);
     return pos;

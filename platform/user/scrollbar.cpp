@@ -72,7 +72,7 @@ ScrollGeometry ScrollBarGeometry(const RECT& bar, const ScrollState& s, int thum
     g.shaft = {bar.left, g.upArrow.bottom, bar.right, g.downArrow.top};
     int shaftLength = g.shaft.bottom - g.shaft.top;
     int thumb = ThumbLength(s, shaftLength);
-    if (s.disabled || !ScrollBarNeeded(s) || shaftLength < kMinThumb || thumb > shaftLength) return g;
+    if (!ScrollBarNeeded(s) || shaftLength < kMinThumb || thumb > shaftLength) return g;
     int offset = thumbOffset >= 0 ? std::min(thumbOffset, shaftLength - thumb)
                                   : ThumbOffsetForPos(s, shaftLength, thumb, s.pos);
     g.thumb = {bar.left, g.shaft.top + offset, bar.right, g.shaft.top + offset + thumb};

@@ -22,8 +22,7 @@ struct ScrollState {
     UINT page = 0;
     int pos = 0;
     int trackPos = 0;
-    bool shown = false;     // the bar occupies its 17 pixels
-    bool disabled = false;  // shown without anything to scroll (SIF_DISABLENOSCROLL)
+    bool shown = false;     // the bar occupies its 17 pixels; with nothing to scroll it is disabled
     bool tracking = false;  // the thumb is being dragged (trackPos valid)
 };
 

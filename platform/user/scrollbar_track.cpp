@@ -101,7 +101,7 @@ void Repeat(Window* w, Tracking& t) {
 bool Begin(Window* w, Tracking& t, POINT p) {
     ScrollGeometry g = GeometryNow(w);
     t.part = ScrollPartAt(g, p);
-    if (t.part == ScrollPart::kNone || w->vscroll.disabled) return false;
+    if (t.part == ScrollPart::kNone || !ScrollBarNeeded(w->vscroll)) return false;
     t.hwnd = w->handle;
     t.pointer = p;
     if (t.part == ScrollPart::kThumb) {

@@ -116,7 +116,9 @@ TEST_F(SettingsFile, LoadsWhatTheFileHolds) {
         {"garbage", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), keep, keep},
         {"empty", "", keep, keep},
         {"ctrl-z before the second number", "2\x1A 1", 2, keep},
-        {"far larger than a settings file", "0 1" + std::string(8000, ' '), keep, keep},
+        {"long white space after the numbers", "0 1" + std::string(8000, ' '), 0, 1},
+        {"long white space before and between", std::string(9000, '\n') + "2" + std::string(9000, ' ') + "1", 2, 1},
+        {"long run of leading zeros", std::string(9000, '0') + "1 2", 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "x_session.h"
 
@@ -65,10 +66,7 @@ protected:
         }
     }
 
-    void Xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
-        ASSERT_EQ(xsession::Run(arguments, {display_.Environment()}, kPatienceMs), 0);
-    }
+    void Xdotool(std::vector<std::string> arguments) { ASSERT_EQ(display_.Xdotool(std::move(arguments)), 0); }
 
     void ClickAt(int x, int y) {
         Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});

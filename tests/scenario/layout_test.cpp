@@ -31,6 +31,9 @@ const SizeCase kSizeCases[] = {
     {"Large", 1600, 900, 562, 90, 1022, 132, 176, 670, 7, 209},
 };
 
+// Test listings name the case rather than dumping the struct's bytes.
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
 class ResizeTo : public ScenarioTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(ResizeTo, PlacesEveryChild) {

@@ -14,8 +14,6 @@
 
 namespace scenario {
 
-namespace {
-
 std::u16string Widen(const std::string& utf8) {
     int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
     std::u16string wide(size > 0 ? size - 1 : 0, u'\0');
@@ -24,8 +22,6 @@ std::u16string Widen(const std::string& utf8) {
     }
     return wide;
 }
-
-}  // namespace
 
 void ScenarioTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zumbalo-scenario-XXXXXX").string();

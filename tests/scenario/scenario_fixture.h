@@ -59,4 +59,7 @@ int CountTrue(const std::vector<bool>& mask);
 
 std::string Describe(COLORREF colour);
 
+// UTF-8 as wide text, for paths and texts the tests hand to the program.
+std::u16string Widen(const std::string& utf8);
+
 }  // namespace scenario

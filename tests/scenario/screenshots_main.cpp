@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/kernel/module_path.h"
+#include "tests/scenario/scenario_fixture.h"
 
 namespace {
 
@@ -64,15 +65,6 @@ std::vector<Shot> Shots() {
     };
 }
 
-std::u16string Widen(const std::string& utf8) {
-    int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::u16string wide(size > 0 ? size - 1 : 0, u'\0');
-    if (size > 1) {
-        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
-    }
-    return wide;
-}
-
 bool Render(const Shot& shot, const std::filesystem::path& output, const std::filesystem::path& home) {
     std::filesystem::remove(home / "quirembo.cfg");
     if (!shot.settings.empty()) {
@@ -116,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::path home = pattern;
-    platform::kernel::SetModuleFileNameForTesting(Widen((home / "zumbalo").string()));
+    platform::kernel::SetModuleFileNameForTesting(scenario::Widen((home / "zumbalo").string()));
 
     int failures = 0;
     for (const Shot& shot : Shots()) {

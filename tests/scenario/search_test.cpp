@@ -50,6 +50,9 @@ const QueryCase kQueryCases[] = {
     {"NothingMatches", 0, "zzz", {}},
 };
 
+// Test listings name the case rather than dumping the struct's bytes.
+void PrintTo(const QueryCase& c, std::ostream* out) { *out << c.name; }
+
 class TypeQuery : public ScenarioTest, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(TypeQuery, ShowsExactlyTheMatchingTiles) {

@@ -26,6 +26,9 @@ const StartCase kStartCases[] = {
     {"ServiceOutOfRange", "5 1\r\n", 0, 1, u"Onde abrir as pastas: Sempre no aplicativo (clique para mudar)"},
 };
 
+// Test listings name the case rather than dumping the struct's bytes.
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
 class StartWithSettings : public ScenarioTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartWithSettings, ShapeTheFirstWindow) {

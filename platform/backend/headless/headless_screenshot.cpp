@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/gdi/png.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
@@ -28,20 +28,6 @@ constexpr int kCaptionButtonWidth = 46;
 constexpr double kBorderGrey = 128 / 255.0;
 constexpr double kDesktop[] = {0 / 255.0, 84 / 255.0, 153 / 255.0};
 
-struct PngReader {
-    const unsigned char* data;
-    size_t left;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-    auto* reader = static_cast<PngReader*>(closure);
-    if (length > reader->left) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data, length);
-    reader->data += length;
-    reader->left -= length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // The 16-pixel image of the class icon (or the nearest size), or nullptr.
 cairo_surface_t* SmallIcon(const Window* w) {
     const auto* images = platform::resources::IconImagesOf(w->cls ? w->cls->wc.hIcon : nullptr);
@@ -49,13 +35,7 @@ cairo_surface_t* SmallIcon(const Window* w) {
     const platform::resources::IconImage* best = &images->front();
     for (const auto& image : *images)
         if (std::abs(image.size - 16) < std::abs(best->size - 16)) best = &image;
-    PngReader reader{best->png, best->length};
-    cairo_surface_t* icon = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-    if (cairo_surface_status(icon) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(icon);
-        return nullptr;
-    }
-    return icon;
+    return platform::gdi::DecodePng(best->png, best->length);
 }
 
 void DrawTitle(cairo_t* cr, const Window* w, double x, double top, double height) {

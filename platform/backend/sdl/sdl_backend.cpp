@@ -20,7 +20,7 @@
 #include "platform/backend/sdl/sdl_events.h"
 #include "platform/backend/sdl/sdl_icon.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/backend/sdl/utf.h"
+#include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
 #include "platform/shell/gio_open.h"
 
@@ -91,12 +91,14 @@ public:
 
     std::u16string ClipboardText() override {
         char* text = SDL_GetClipboardText();
-        std::u16string result = ToUtf16(text);
+        std::u16string result = kernel::ToUtf16(text != nullptr ? text : "");
         SDL_free(text);
         return result;
     }
 
-    void SetClipboardText(const std::u16string& text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
+    void SetClipboardText(const std::u16string& text) override {
+        SDL_SetClipboardText(kernel::ToUtf8(text).c_str());
+    }
 
     int OpenLink(const std::u16string& link) override { return shell::OpenLinkWithGio(link); }
 

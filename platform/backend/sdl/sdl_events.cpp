@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/sdl_keys.h"
-#include "platform/backend/sdl/utf.h"
+#include "platform/kernel/utf.h"
 
 namespace platform::sdl {
 
@@ -124,7 +124,7 @@ void TranslateEvent(const SDL_Event& event, SdlWindow* target, InputState& state
             TranslateKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            input::Text(ToUtf16(event.text.text));
+            input::Text(kernel::ToUtf16(event.text.text));
             break;
         default:
             break;

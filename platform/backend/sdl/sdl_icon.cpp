@@ -5,27 +5,11 @@
 // is divided back, or the icon's soft edges would come out dark.
 #include "platform/backend/sdl/sdl_icon.h"
 
-#include <cairo.h>
-
-#include <cstring>
+#include "platform/gdi/png.h"
 
 namespace platform::sdl {
 
 namespace {
-
-struct PngReader {
-    const unsigned char* data;
-    size_t left;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-    auto* reader = static_cast<PngReader*>(closure);
-    if (length > reader->left) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data, length);
-    reader->data += length;
-    reader->left -= length;
-    return CAIRO_STATUS_SUCCESS;
-}
 
 uint32_t Unpremultiply(uint32_t pixel) {
     uint32_t alpha = pixel >> 24;
@@ -52,13 +36,8 @@ const resources::IconImage* PickIconImage(const std::vector<resources::IconImage
 }
 
 SDL_Surface* DecodeIconImage(const resources::IconImage& image) {
-    PngReader reader{image.png, image.length};
-    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
-        return nullptr;
-    }
-    cairo_surface_flush(png);
+    cairo_surface_t* png = gdi::DecodePng(image.png, image.length);
+    if (png == nullptr) return nullptr;
     int width = cairo_image_surface_get_width(png);
     int height = cairo_image_surface_get_height(png);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "platform/backend/sdl/utf.h"
+#include "platform/kernel/utf.h"
 
 namespace platform::sdl {
 
@@ -48,9 +48,9 @@ std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
     auto created = std::make_unique<SdlWindow>();
     created->hwnd = state.hwnd;
     created->client = state.clientRect;
-    created->window = SDL_CreateWindow(ToUtf8(state.title).c_str(), state.clientRect.left, state.clientRect.top,
-                                       std::max(1, Width(state.clientRect)), std::max(1, Height(state.clientRect)),
-                                       CreationFlags(state));
+    created->window = SDL_CreateWindow(kernel::ToUtf8(state.title).c_str(), state.clientRect.left,
+                                       state.clientRect.top, std::max(1, Width(state.clientRect)),
+                                       std::max(1, Height(state.clientRect)), CreationFlags(state));
     if (created->window == nullptr) return nullptr;
     created->id = SDL_GetWindowID(created->window);
     return created;
@@ -62,7 +62,7 @@ void DestroySdlWindow(SdlWindow& window) {
 }
 
 void ApplyTitle(SdlWindow& window, const TopLevelState& state) {
-    SDL_SetWindowTitle(window.window, ToUtf8(state.title).c_str());
+    SDL_SetWindowTitle(window.window, kernel::ToUtf8(state.title).c_str());
 }
 
 void ApplyLimits(SdlWindow& window, const TopLevelState& state) {
@@ -93,27 +93,40 @@ void ApplyGeometry(SdlWindow& window, const TopLevelState& state) {
         SDL_SetWindowPosition(window.window, state.clientRect.left, state.clientRect.top);
 }
 
+VisibilityPlan PlanVisibility(const SdlWindow& known, const TopLevelState& state) {
+    VisibilityPlan plan;
+    if (!state.visible) {
+        plan.hide = known.visible;
+        return plan;
+    }
+    // A window being shown is given its show state afresh, whatever became of
+    // it while it was hidden.
+    plan.show = !known.visible;
+    if (plan.show || state.showState != known.showState) plan.showState = state.showState;
+    return plan;
+}
+
 void ApplyVisibility(SdlWindow& window, const TopLevelState& state) {
+    VisibilityPlan plan = PlanVisibility(window, state);
     window.visible = state.visible;
     window.showState = state.showState;
+    if (plan.hide) SDL_HideWindow(window.window);
+    if (plan.show) SDL_ShowWindow(window.window);
     Uint32 flags = SDL_GetWindowFlags(window.window);
-    if (!state.visible) {
-        if ((flags & SDL_WINDOW_HIDDEN) == 0) SDL_HideWindow(window.window);
-        return;
-    }
-    if ((flags & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.window);
-    switch (state.showState) {
+    switch (plan.showState) {
         case 1:
-            if ((flags & SDL_WINDOW_MINIMIZED) == 0) SDL_MinimizeWindow(window.window);
+            SDL_MinimizeWindow(window.window);
             break;
         case 2:
-            if ((flags & SDL_WINDOW_MAXIMIZED) == 0) SDL_MaximizeWindow(window.window);
+            SDL_MaximizeWindow(window.window);
             break;
-        default:
+        case 0:
             if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
                 SDL_RestoreWindow(window.window);
                 ApplyGeometry(window, state);
             }
+            break;
+        default:
             break;
     }
 }

@@ -36,6 +36,19 @@ SIZE ClientSizeForOuter(SIZE outer, DWORD style, DWORD exStyle);
 std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state);
 void DestroySdlWindow(SdlWindow& window);
 
+// What the real window is asked to do so that it shows a state.
+struct VisibilityPlan {
+    bool hide = false;
+    bool show = false;
+    int showState = -1;  // the show state to ask for; -1 leaves the real window's as it is
+};
+
+// The plan from what `known` says the real window was last asked for or last
+// reported. A show state it has already reported is not asked for again: the
+// window manager's echo of a report can arrive after the user has changed the
+// window once more, and asking again would undo that change.
+VisibilityPlan PlanVisibility(const SdlWindow& known, const TopLevelState& state);
+
 void ApplyTitle(SdlWindow& window, const TopLevelState& state);
 void ApplyLimits(SdlWindow& window, const TopLevelState& state);
 void ApplyGeometry(SdlWindow& window, const TopLevelState& state);

@@ -137,24 +137,13 @@ LRESULT DialogCode(HWND hwnd) {
     return DLGC_BUTTON;
 }
 
-LRESULT OnPaint(HWND hwnd, const ButtonState* s) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc) PaintButton(hwnd, hdc, *s, ODA_DRAWENTIRE);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 }  // namespace
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) AttachState<ButtonState>(hwnd);
-    ButtonState* s = StateOf<ButtonState>(hwnd);
+    ButtonState* s = ControlState<ButtonState>(hwnd, message);
     if (!s) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (auto result = LabelMessage(hwnd, s->font, message, wParam, lParam)) return *result;
     switch (message) {
-    case WM_NCDESTROY:
-        DetachState<ButtonState>(hwnd);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
         OnPress(hwnd, s);
         return 0;
@@ -197,26 +186,12 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case BM_CLICK:
         Click(hwnd, s);
         return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return result;
-    }
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
     case WM_GETDLGCODE:
         return DialogCode(hwnd);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_PAINT:
-        return OnPaint(hwnd, s);
+        return PaintControl(hwnd, [&](HDC hdc) { PaintButton(hwnd, hdc, *s, ODA_DRAWENTIRE); });
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -1,8 +1,6 @@
 // Notifications, parent colours and window queries shared by the controls.
 #include "platform/user/controls/control_support.h"
 
-#include <vector>
-
 namespace platform::controls {
 
 void NotifyParent(HWND control, WORD code) {
@@ -26,6 +24,27 @@ HBRUSH AskParentForColours(HWND control, HDC hdc, UINT ctlColorMessage) {
     return brush ? brush : GetSysColorBrush(background);
 }
 
+std::optional<LRESULT> LabelMessage(HWND hwnd, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETFONT:
+        font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font);
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return result;
+    }
+    case WM_ENABLE:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 
 bool HasFocus(HWND hwnd) { return GetFocus() == hwnd; }
@@ -33,9 +52,12 @@ bool HasFocus(HWND hwnd) { return GetFocus() == hwnd; }
 std::u16string WindowText(HWND hwnd) {
     int length = GetWindowTextLengthW(hwnd);
     if (length <= 0) return {};
-    std::vector<WCHAR> buffer(static_cast<size_t>(length) + 1, 0);
-    int copied = GetWindowTextW(hwnd, buffer.data(), length + 1);
-    return std::u16string(buffer.data(), static_cast<size_t>(copied > 0 ? copied : 0));
+    // Read straight into the string: the copy writes its NUL over the one the
+    // string keeps, and the painters call this on every paint.
+    std::u16string text(static_cast<size_t>(length), u'\0');
+    int copied = GetWindowTextW(hwnd, text.data(), length + 1);
+    text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    return text;
 }
 
 SelectedFont::SelectedFont(HDC hdc, HFONT font)

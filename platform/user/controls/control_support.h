@@ -3,6 +3,7 @@
 // control, and small queries about the control's window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/win32.h"
@@ -19,18 +20,38 @@ State* StateOf(HWND hwnd) {
     return reinterpret_cast<State*>(GetWindowLongPtrW(hwnd, 0));
 }
 
+// The state for a message to a control's window procedure: made on
+// WM_NCCREATE, freed on WM_NCDESTROY (which then finds none, like every
+// message after it).
 template <typename State>
-State* AttachState(HWND hwnd) {
-    auto* state = new State();
-    SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
-    return state;
+State* ControlState(HWND hwnd, UINT message) {
+    if (message == WM_NCCREATE) {
+        auto* state = new State();
+        SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+        return state;
+    }
+    if (message == WM_NCDESTROY) {
+        delete StateOf<State>(hwnd);
+        SetWindowLongPtrW(hwnd, 0, 0);
+        return nullptr;
+    }
+    return StateOf<State>(hwnd);
 }
 
-template <typename State>
-void DetachState(HWND hwnd) {
-    delete StateOf<State>(hwnd);
-    SetWindowLongPtrW(hwnd, 0, 0);
+// WM_PAINT for a control: paint(hdc) draws between BeginPaint and EndPaint.
+template <typename Painter>
+LRESULT PaintControl(HWND hwnd, Painter paint) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc) paint(hdc);
+    EndPaint(hwnd, &ps);
+    return 0;
 }
+
+// The messages a button and a static answer alike: the font they keep, and a
+// redraw when the text or the enabled state changes. The result, or nothing
+// when the message is not one of them.
+std::optional<LRESULT> LabelMessage(HWND hwnd, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_COMMAND to the parent: the control's identifier and the code in wParam,
 // the control in lParam.

@@ -167,13 +167,13 @@ LRESULT OnKeyDown(HWND hwnd, EditState* s, WPARAM vk, LPARAM lParam) {
         MoveTo(hwnd, s, s->model.text.size(), shift);
         return 0;
     case VK_BACK:
-        Edit(hwnd, s, [](EditText& t) { return DeleteBackward(t); });
+        Edit(hwnd, s, ctrl ? DeleteWordBackward : DeleteBackward);
         return 0;
     case VK_DELETE:
         if (shift) {
             Cut(hwnd, s);
         } else {
-            Edit(hwnd, s, [](EditText& t) { return DeleteForward(t); });
+            Edit(hwnd, s, ctrl ? DeleteWordForward : DeleteForward);
         }
         return 0;
     case VK_INSERT:
@@ -272,14 +272,6 @@ LRESULT OnSetSel(HWND hwnd, EditState* s, WPARAM startArg, LPARAM endArg) {
     return 0;
 }
 
-LRESULT OnPaint(HWND hwnd, const EditState* s) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc) PaintEdit(hwnd, hdc, *s);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 LRESULT OnCreate(EditState* s, const CREATESTRUCTW* create) {
     ResetText(s->model, create && create->lpszName ? std::u16string_view(create->lpszName) : std::u16string_view());
     return 0;
@@ -288,13 +280,9 @@ LRESULT OnCreate(EditState* s, const CREATESTRUCTW* create) {
 }  // namespace
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) AttachState<EditState>(hwnd);
-    EditState* s = StateOf<EditState>(hwnd);
+    EditState* s = ControlState<EditState>(hwnd, message);
     if (!s) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_NCDESTROY:
-        DetachState<EditState>(hwnd);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CREATE:
         return OnCreate(s, reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_KEYDOWN:
@@ -385,7 +373,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;  // the paint fills the interior
     case WM_PAINT:
-        return OnPaint(hwnd, s);
+        return PaintControl(hwnd, [&](HDC hdc) { PaintEdit(hwnd, hdc, *s); });
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

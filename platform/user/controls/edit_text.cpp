@@ -23,8 +23,13 @@ void Remember(EditText& edit) {
     edit.canUndo = true;
 }
 
-// Removes [start, end) as its own undo step, leaving the caret at start.
-EditChange RemoveRange(EditText& edit, size_t start, size_t end) {
+// The deleting keys: a selection goes whatever the key, else the text between
+// the caret and target, as its own undo step, leaving the caret at its start.
+EditChange DeleteToward(EditText& edit, size_t target) {
+    if (HasSelection(edit)) return ReplaceSelection(edit, u"", UndoStep::kSeparate);
+    size_t start = std::min(edit.caret, target);
+    size_t end = std::max(edit.caret, target);
+    if (start == end) return {};
     Remember(edit);
     edit.text.erase(start, end - start);
     edit.caret = edit.anchor = start;
@@ -124,17 +129,10 @@ EditChange ReplaceSelection(EditText& edit, std::u16string_view insert, UndoStep
     return change;
 }
 
-EditChange DeleteBackward(EditText& edit) {
-    if (HasSelection(edit)) return ReplaceSelection(edit, u"", UndoStep::kSeparate);
-    if (edit.caret == 0) return {};
-    return RemoveRange(edit, PrevCharBoundary(edit.text, edit.caret), edit.caret);
-}
-
-EditChange DeleteForward(EditText& edit) {
-    if (HasSelection(edit)) return ReplaceSelection(edit, u"", UndoStep::kSeparate);
-    if (edit.caret >= edit.text.size()) return {};
-    return RemoveRange(edit, edit.caret, NextCharBoundary(edit.text, edit.caret));
-}
+EditChange DeleteBackward(EditText& edit) { return DeleteToward(edit, PrevCharBoundary(edit.text, edit.caret)); }
+EditChange DeleteForward(EditText& edit) { return DeleteToward(edit, NextCharBoundary(edit.text, edit.caret)); }
+EditChange DeleteWordBackward(EditText& edit) { return DeleteToward(edit, PrevWordStart(edit.text, edit.caret)); }
+EditChange DeleteWordForward(EditText& edit) { return DeleteToward(edit, NextWordStart(edit.text, edit.caret)); }
 
 bool Undo(EditText& edit) {
     if (!edit.canUndo) return false;

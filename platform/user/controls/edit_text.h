@@ -66,6 +66,10 @@ void SelectRange(EditText& edit, size_t anchor, size_t caret);
 EditChange ReplaceSelection(EditText& edit, std::u16string_view insert, UndoStep undo);
 EditChange DeleteBackward(EditText& edit);  // the selection, or the character before the caret
 EditChange DeleteForward(EditText& edit);   // the selection, or the character after the caret
+// Ctrl+Backspace and Ctrl+Delete: the selection, or else back to where
+// Ctrl+Left would go, or on to where Ctrl+Right would go.
+EditChange DeleteWordBackward(EditText& edit);
+EditChange DeleteWordForward(EditText& edit);
 // Swaps the text with the undo state; false when there is nothing to undo.
 bool Undo(EditText& edit);
 // WM_SETTEXT: the new text whatever the limit, the caret at the start, no undo.

@@ -218,13 +218,8 @@ LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(hwnd, &ps);
-        if (hdc) Paint(hwnd, hdc, *s);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintControl(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, *s); });
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -22,14 +22,6 @@ void Paint(HWND hwnd, HDC hdc, const StaticState& s) {
     DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &client, StaticTextFormat(StyleOf(hwnd)));
 }
 
-LRESULT OnPaint(HWND hwnd, const StaticState* s) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc) Paint(hwnd, hdc, *s);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 }  // namespace
 
 UINT StaticTextFormat(DWORD style) {
@@ -50,33 +42,16 @@ UINT StaticTextFormat(DWORD style) {
 }
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) AttachState<StaticState>(hwnd);
-    StaticState* s = StateOf<StaticState>(hwnd);
+    StaticState* s = ControlState<StaticState>(hwnd, message);
     if (!s) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (auto result = LabelMessage(hwnd, s->font, message, wParam, lParam)) return *result;
     switch (message) {
-    case WM_NCDESTROY:
-        DetachState<StaticState>(hwnd);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return result;
-    }
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_ERASEBKGND:
         return 1;  // the paint fills the control with the parent's brush
     case WM_PAINT:
-        return OnPaint(hwnd, s);
+        return PaintControl(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, *s); });
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -50,6 +50,7 @@ const Key kLeft{VK_LEFT}, kRight{VK_RIGHT}, kHome{VK_HOME}, kEnd{VK_END};
 const Key kShiftLeft{VK_LEFT, false, true}, kShiftHome{VK_HOME, false, true}, kShiftEnd{VK_END, false, true};
 const Key kCtrlLeft{VK_LEFT, true}, kCtrlRight{VK_RIGHT, true}, kCtrlShiftLeft{VK_LEFT, true, true};
 const Key kBack{VK_BACK}, kDelete{VK_DELETE}, kShiftDelete{VK_DELETE, false, true};
+const Key kCtrlBack{VK_BACK, true}, kCtrlDelete{VK_DELETE, true};
 const Key kCtrlA{'A', true}, kCtrlX{'X', true}, kCtrlZ{'Z', true}, kCtrlB{'B', true};
 
 struct KeyCase {
@@ -85,6 +86,16 @@ TEST_F(EditTest, EditingKeys) {
         {"Delete deletes the next character", u"abc", 0, 0, {kDelete}, u"bc", 0, 0, 1},
         {"Delete at the end changes nothing", u"abc", 3, 3, {kDelete}, u"abc", 3, 3, 0},
         {"each Backspace is one change", u"abcd", 4, 4, {kBack, kBack, kBack}, u"a", 1, 1, 3},
+        {"Ctrl+Backspace deletes the word before", u"forro modao", 11, 11, {kCtrlBack}, u"forro ", 6, 6, 1},
+        {"Ctrl+Backspace takes the blanks and the word", u"forro  modao", 7, 7, {kCtrlBack}, u"modao", 0, 0, 1},
+        {"Ctrl+Backspace inside a word takes its start", u"forro modao", 8, 8, {kCtrlBack}, u"forro dao", 6, 6, 1},
+        {"Ctrl+Backspace at the start changes nothing", u"forro", 0, 0, {kCtrlBack}, u"forro", 0, 0, 0},
+        {"Ctrl+Backspace deletes only the selection", u"forro modao", 7, 9, {kCtrlBack}, u"forro mao", 7, 7, 1},
+        {"Ctrl+Delete deletes the word and its blanks", u"forro modao", 0, 0, {kCtrlDelete}, u"modao", 0, 0, 1},
+        {"Ctrl+Delete inside a word takes its end", u"forro modao", 2, 2, {kCtrlDelete}, u"fomodao", 2, 2, 1},
+        {"Ctrl+Delete at the end changes nothing", u"forro", 5, 5, {kCtrlDelete}, u"forro", 5, 5, 0},
+        {"Ctrl+Backspace is undone in one step", u"forro modao", 11, 11, {kCtrlBack, kCtrlZ}, u"forro modao", 11, 11,
+         2},
         {"Ctrl+A selects everything", u"abc", 1, 1, {kCtrlA}, u"abc", 0, 3, 0},
         {"Ctrl+X cuts the selection", u"abc", 0, 2, {kCtrlX}, u"c", 0, 0, 1},
         {"Ctrl+X without a selection does nothing", u"abc", 1, 1, {kCtrlX}, u"abc", 1, 1, 0},

@@ -88,6 +88,11 @@ TEST(EditTextEditing, DeletingAndReplacing) {
         {"delete at the end changes nothing", u"abc", 3, 3, DeleteForward, u"abc", 3, false},
         {"delete removes a pair whole", kWithPair, 1, 1, DeleteForward, u"ab", 1, true},
         {"delete removes the selection only", u"abcdef", 1, 4, DeleteForward, u"aef", 1, true},
+        {"word backspace removes back to the word start", u"ab cd", 4, 4, DeleteWordBackward, u"ab d", 3, true},
+        {"word backspace keeps a pair whole", u"x a\U0001F600", 5, 5, DeleteWordBackward, u"x ", 2, true},
+        {"word backspace removes the selection only", u"ab cd", 1, 4, DeleteWordBackward, u"ad", 1, true},
+        {"word delete removes the word and its blanks", u"ab  cd", 0, 0, DeleteWordForward, u"cd", 0, true},
+        {"word delete at the end changes nothing", u"ab", 2, 2, DeleteWordForward, u"ab", 2, false},
         {"typing inserts at the caret", u"ac", 1, 1, typeX, u"aXc", 2, true},
         {"typing replaces the selection", u"abcd", 3, 1, typeX, u"aXd", 2, true},
     };

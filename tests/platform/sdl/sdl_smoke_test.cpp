@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/demo/demo_window.h"
 #include "x_session.h"
@@ -37,11 +38,7 @@ protected:
         ASSERT_NE(window_, 0u) << "no window titled \"Zumbalo demo\" appeared";
     }
 
-    // Runs xdotool against the test display.
-    void Xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
-        ASSERT_EQ(xsession::Run(arguments, {display_.Environment()}, kPatienceMs), 0);
-    }
+    void Xdotool(std::vector<std::string> arguments) { ASSERT_EQ(display_.Xdotool(std::move(arguments)), 0); }
 
     void ExpectMessages(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) EXPECT_TRUE(demo_.WaitForLine(line, kPatienceMs)) << line;

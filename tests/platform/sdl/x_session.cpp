@@ -166,6 +166,11 @@ int Run(const std::vector<std::string>& argv, const std::vector<std::string>& en
 
 bool VirtualDisplay::XvfbInstalled() { return access("/usr/bin/Xvfb", X_OK) == 0; }
 
+int VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+    return Run(arguments, {Environment()}, kPatienceMs);
+}
+
 VirtualDisplay::~VirtualDisplay() {
     if (display_ != nullptr) XCloseDisplay(display_);
     server_.Kill();

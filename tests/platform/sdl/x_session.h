@@ -85,6 +85,9 @@ public:
     bool MinimumSize(Window window, int& width, int& height) const;
     // What the close box of a desktop's window manager does: WM_DELETE_WINDOW.
     void RequestClose(Window window) const;
+    // Runs xdotool (the user's mouse and keyboard) against this display; its
+    // exit code, or -1 when it was killed at the limit.
+    int Xdotool(std::vector<std::string> arguments) const;
 
 private:
     Child server_;

@@ -304,6 +304,10 @@ TEST_F(ScrollBarTest, DisableNoScrollKeepsADisabledBar) {
         EXPECT_NE(headless::Pixel(panel_, ClientWidth() + 5, y), headless::Pixel(panel_, ClientWidth() + 6, y))
             << "no thumb, only the checkered track, at " << y;
     }
+    SetScrollPos(panel_, SB_VERT, 0, TRUE);
+    headless::Click(panel_, BarX(), kHeight - 5);
+    headless::PumpUntilIdle();
+    EXPECT_TRUE(Codes().empty()) << "setting the position leaves the bar disabled";
     si.fMask = SIF_RANGE | SIF_PAGE;
     SetScrollInfo(panel_, SB_VERT, &si, TRUE);
     EXPECT_EQ(ClientWidth(), kWidth) << "without the flag it goes away";
