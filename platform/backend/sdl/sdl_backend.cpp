@@ -19,6 +19,7 @@
 #include "platform/backend/sdl/sdl_cursors.h"
 #include "platform/backend/sdl/sdl_events.h"
 #include "platform/backend/sdl/sdl_icon.h"
+#include "platform/backend/sdl/sdl_popups.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
@@ -58,6 +59,7 @@ public:
         SdlWindow* window = Find(state.hwnd);
         if (window == nullptr) return;
         if (flags & kSyncTitle) ApplyTitle(*window, state);
+        if (flags & kSyncEnabled) window->enabled = state.enabled;
         if (flags & kSyncLimits) ApplyLimits(*window, state);
         if (flags & kSyncGeometry) ApplyGeometry(*window, state);
         if ((flags & kSyncIcon) && state.icon != window->icon) {
@@ -120,7 +122,15 @@ private:
         Uint32 id = WindowIdOf(event);
         SdlWindow* target = id != 0 ? FindById(id) : nullptr;
         if (id != 0 && target == nullptr) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN && target != nullptr) BringWaitingPopupForward(*target);
         TranslateEvent(event, target, input_);
+    }
+
+    // A press on a window that waits for its modal popup goes to the popup:
+    // the desktop may just have raised the owner over it. The press itself
+    // still reaches the window manager, which refuses it as Windows does.
+    void BringWaitingPopupForward(const SdlWindow& clicked) {
+        if (SdlWindow* popup = PopupToBringForward(windows_, clicked.hwnd)) SDL_RaiseWindow(popup->window);
     }
 
     // Icons are shared handles, so each is decoded once for every window.
@@ -135,7 +145,7 @@ private:
         return surface;
     }
 
-    std::map<HWND, std::unique_ptr<SdlWindow>> windows_;
+    SdlWindows windows_;
     std::map<HICON, SDL_Surface*> icons_;
     InputState input_;
 };

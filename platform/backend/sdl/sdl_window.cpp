@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/sdl_x11.h"
 #include "platform/kernel/utf.h"
 
 namespace platform::sdl {
@@ -36,6 +37,12 @@ Uint32 CreationFlags(const TopLevelState& state) {
     return flags;
 }
 
+// The frame the desktop draws offers what the Windows frame would: no
+// minimise or maximise box on a dialog, no sizing of a fixed frame.
+void ApplyFrameHints(SdlWindow& window, const TopLevelState& state) {
+    TellWindowManager(window.window, FrameHintsFor(state.style, state.exStyle, state.owner != nullptr));
+}
+
 }  // namespace
 
 SIZE ClientSizeForOuter(SIZE outer, DWORD style, DWORD exStyle) {
@@ -53,6 +60,8 @@ std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
                                        std::max(1, Height(state.clientRect)), CreationFlags(state));
     if (created->window == nullptr) return nullptr;
     created->id = SDL_GetWindowID(created->window);
+    // Still hidden: the desktop reads the kind of window when it is mapped.
+    ApplyFrameHints(*created, state);
     return created;
 }
 
@@ -132,6 +141,7 @@ void ApplyVisibility(SdlWindow& window, const TopLevelState& state) {
 }
 
 void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner) {
+    if (window.owner != state.owner) ApplyFrameHints(window, state);
     window.owner = state.owner;
     if (owner == nullptr || owner->window == nullptr) return;
     // Tells the desktop the window belongs to its owner: it stays above it and

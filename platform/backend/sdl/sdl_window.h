@@ -23,6 +23,7 @@ struct SdlWindow {
     RECT client{};
     int showState = 0;
     bool visible = false;
+    bool enabled = true;
     HICON icon = nullptr;
     HWND owner = nullptr;
 };
@@ -53,6 +54,8 @@ void ApplyTitle(SdlWindow& window, const TopLevelState& state);
 void ApplyLimits(SdlWindow& window, const TopLevelState& state);
 void ApplyGeometry(SdlWindow& window, const TopLevelState& state);
 void ApplyVisibility(SdlWindow& window, const TopLevelState& state);
+// Also tells the desktop what kind of window it is (a dialog or not), which
+// depends on the owner.
 void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner);
 void ApplyIcon(SdlWindow& window, SDL_Surface* icon);
 void Activate(SdlWindow& window);

@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -192,32 +194,39 @@ bool VirtualDisplay::Start(int width, int height) {
     return display_ != nullptr;
 }
 
-Window VirtualDisplay::FindWindow(const std::string& title, int timeoutMs) const {
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+// Without a window manager the programs' windows are children of the root;
+// a window manager puts each into a frame of its own, a level or two down.
+Window VirtualDisplay::FindIn(Window parent, const std::string& title, Window except, int depth) const {
     Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
     Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-    do {
-        Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display_, root, &root, &parent, &children, &count);
-        Window found = 0;
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            Atom type;
-            int format;
-            unsigned long items, after;
-            unsigned char* value = nullptr;
-            if (XGetWindowProperty(display_, children[i], netName, 0, 1024, False, utf8, &type, &format, &items,
-                                   &after, &value) == Success &&
-                value != nullptr) {
-                XWindowAttributes attributes;
-                bool shown = XGetWindowAttributes(display_, children[i], &attributes) &&
-                             attributes.map_state == IsViewable;
-                if (shown && title == reinterpret_cast<char*>(value)) found = children[i];
-                XFree(value);
-            }
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char* value = nullptr;
+        if (XGetWindowProperty(display_, children[i], netName, 0, 1024, False, utf8, &type, &format, &items, &after,
+                               &value) == Success &&
+            value != nullptr) {
+            if (title == reinterpret_cast<char*>(value) && children[i] != except) found = children[i];
+            XFree(value);
+        } else if (depth > 0) {
+            found = FindIn(children[i], title, except, depth - 1);
         }
-        if (children != nullptr) XFree(children);
-        if (found != 0) return found;
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+Window VirtualDisplay::FindWindow(const std::string& title, int timeoutMs, Window except) const {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        if (Window found = FindIn(DefaultRootWindow(display_), title, except, 3)) return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (MsLeft(deadline) > 0);
     return 0;
@@ -307,6 +316,53 @@ bool VirtualDisplay::MinimumSize(Window window, int& width, int& height) const {
     return true;
 }
 
+std::vector<std::string> VirtualDisplay::AtomNames(Window window, const std::string& property) const {
+    std::vector<std::string> names;
+    for (unsigned long atom : Cardinals(window, property)) {
+        char* name = XGetAtomName(display_, static_cast<Atom>(atom));
+        if (name == nullptr) continue;
+        names.emplace_back(name);
+        XFree(name);
+    }
+    return names;
+}
+
+std::vector<unsigned long> VirtualDisplay::Cardinals(Window window, const std::string& property) const {
+    Atom name = XInternAtom(display_, property.c_str(), False);
+    Atom type;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* value = nullptr;
+    std::vector<unsigned long> result;
+    if (XGetWindowProperty(display_, window, name, 0, 64, False, AnyPropertyType, &type, &format, &items, &after,
+                           &value) != Success ||
+        value == nullptr)
+        return result;
+    // Xlib hands format-32 items over as longs, whatever their size on the wire.
+    if (format == 32)
+        for (unsigned long i = 0; i < items; ++i) result.push_back(reinterpret_cast<unsigned long*>(value)[i]);
+    XFree(value);
+    return result;
+}
+
+Window VirtualDisplay::ActiveWindow() const {
+    std::vector<unsigned long> active = Cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : static_cast<Window>(active[0]);
+}
+
+void VirtualDisplay::RequestActivation(Window window) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the user's own choice
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display_);
+}
+
 void VirtualDisplay::RequestClose(Window window) const {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -317,6 +373,39 @@ void VirtualDisplay::RequestClose(Window window) const {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+bool WindowManager::OpenboxInstalled() { return access("/usr/bin/openbox", X_OK) == 0; }
+
+// The window manager announces itself with _NET_SUPPORTING_WM_CHECK on the
+// root window once it has taken over the screen.
+bool WindowManager::Start(const VirtualDisplay& display, bool clicksFocus) {
+    char pattern[] = "/tmp/zumbalo-openbox-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return false;
+    home_ = pattern;
+    std::vector<std::string> argv = {"/usr/bin/openbox"};
+    if (!clicksFocus) {
+        // Mouse bindings given in the configuration replace all the default ones.
+        std::string config = home_ + "/rc.xml";
+        std::ofstream(config) << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><mouse>"
+                                 "<context name=\"Client\"></context></mouse></openbox_config>\n";
+        argv.insert(argv.end(), {"--config-file", config});
+    }
+    if (!openbox_.Start(argv, {display.Environment(), "HOME=" + home_, "XDG_CONFIG_HOME=" + home_}, false))
+        return false;
+    auto deadline = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+    Window root = DefaultRootWindow(display.X());
+    while (display.Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty()) {
+        if (MsLeft(deadline) == 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+WindowManager::~WindowManager() {
+    openbox_.Kill();
+    std::error_code ignored;
+    if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }
 
 }  // namespace xsession

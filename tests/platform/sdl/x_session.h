@@ -1,7 +1,8 @@
 // A private X display for tests: an Xvfb server on a free display number,
 // programs started on it with a bounded life, and the few looks into the
 // server a test needs (find a window by title, its size, its pixels, its icon,
-// a close request as a window manager sends it).
+// a close request as a window manager sends it, the properties a window
+// manager reads), and a desktop window manager for the tests that need one.
 //
 // Everything here ends what it started: the destructors kill the processes
 // that are still running, and every wait has a time limit, so a test that
@@ -67,8 +68,10 @@ public:
     Display* X() const { return display_; }
     std::string Environment() const { return "DISPLAY=" + name_; }
 
-    // The first shown top-level window whose title is `title`; 0 after timeoutMs.
-    Window FindWindow(const std::string& title, int timeoutMs) const;
+    // The first shown top-level window whose title is `title`, other than
+    // `except`; 0 after timeoutMs. Windows a window manager has put into its
+    // frames are found too.
+    Window FindWindow(const std::string& title, int timeoutMs, Window except = 0) const;
     bool Size(Window window, int& width, int& height) const;
     // The pixel at window coordinates as 0xRRGGBB.
     unsigned long Pixel(Window window, int x, int y) const;
@@ -85,14 +88,40 @@ public:
     bool MinimumSize(Window window, int& width, int& height) const;
     // What the close box of a desktop's window manager does: WM_DELETE_WINDOW.
     void RequestClose(Window window) const;
+    // The names of the atoms in a window's ATOM-list property
+    // ("_NET_WM_WINDOW_TYPE"), empty when it has none.
+    std::vector<std::string> AtomNames(Window window, const std::string& property) const;
+    // The items of a window's format-32 property ("_MOTIF_WM_HINTS").
+    std::vector<unsigned long> Cardinals(Window window, const std::string& property) const;
+    // The window the desktop's window manager says is active, or 0.
+    Window ActiveWindow() const;
+    // Asks the window manager to activate a window, as a pager or task bar does.
+    void RequestActivation(Window window) const;
     // Runs xdotool (the user's mouse and keyboard) against this display; its
     // exit code, or -1 when it was killed at the limit.
     int Xdotool(std::vector<std::string> arguments) const;
 
 private:
+    Window FindIn(Window parent, const std::string& title, Window except, int depth) const;
     Child server_;
     std::string name_;
     Display* display_ = nullptr;
+};
+
+// A desktop window manager (openbox) on a display, for as long as it lives.
+class WindowManager {
+public:
+    static bool OpenboxInstalled();
+    // Starts openbox with its own empty home directory, so no user's settings
+    // apply, and waits until it manages the screen. With clicksFocus false a
+    // click inside a window neither raises nor focuses it, as on desktops
+    // where the focus follows the pointer.
+    bool Start(const VirtualDisplay& display, bool clicksFocus = true);
+    ~WindowManager();
+
+private:
+    Child openbox_;
+    std::string home_;
 };
 
 // The time to wait for anything on the display: generous, because a loaded

@@ -1,0 +1,182 @@
+// Zumbalo under a desktop window manager (openbox) on a private Xvfb server:
+// what the program's windows tell the window manager about their frames, and
+// a click on the main window while a modal popup waits for an answer.
+//
+// Like the other end-to-end tests, a copy of build/zumbalo runs from a
+// temporary directory that is also its HOME and XDG directories, so its
+// settings stay there and no link reaches a real browser (opening one fails,
+// which is how the test gets a message box).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "x_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xsession::kPatienceMs;
+
+// _MOTIF_WM_HINTS: flags, functions, decorations.
+constexpr unsigned long kHasFunctionsAndDecorations = 3;
+constexpr unsigned long kFunctionResize = 2, kFunctionMove = 4, kFunctionMinimize = 8, kFunctionMaximize = 16,
+                        kFunctionClose = 32;
+constexpr unsigned long kDecorationBorder = 2, kDecorationHandles = 4, kDecorationTitle = 8, kDecorationMenu = 16,
+                        kDecorationMinimize = 32, kDecorationMaximize = 64;
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class ZumbaloDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(true); }
+
+    void Start(bool clicksFocus) {
+        if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        if (!xsession::WindowManager::OpenboxInstalled()) GTEST_SKIP() << "openbox is not installed";
+        char pattern[] = "/tmp/zumbalo-desktop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        home_ = pattern;
+        fs::copy_file(ZUMBALO_EXE, home_ / "zumbalo");
+
+        ASSERT_TRUE(display_.Start(1280, 1024));
+        ASSERT_TRUE(windowManager_.Start(display_, clicksFocus)) << "openbox did not take over the screen";
+        std::vector<std::string> environment = {display_.Environment(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            environment.push_back(std::string(name) + "=" + home_.string());
+        ASSERT_TRUE(zumbalo_.Start({(home_ / "zumbalo").string()}, environment, false));
+        main_ = display_.FindWindow("Zumbalo", kPatienceMs);
+        ASSERT_NE(main_, 0u) << "no window titled \"Zumbalo\" appeared";
+        ASSERT_TRUE(display_.WaitForPixel(main_, 4, 4, 0x171322, kPatienceMs)) << "the window was not painted";
+    }
+
+    void TearDown() override {
+        zumbalo_.Kill();
+        std::error_code ignored;
+        if (!home_.empty()) fs::remove_all(home_, ignored);
+    }
+
+    void ClickAt(Window window, int x, int y) {
+        ASSERT_EQ(display_.Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x),
+                                    std::to_string(y)}),
+                  0);
+        ASSERT_EQ(display_.Xdotool({"click", "1"}), 0);
+    }
+
+    Window OpenChoiceDialog() {
+        ClickAt(main_, 500, 149);  // the open-mode button
+        return display_.FindWindow("Onde abrir as pastas", kPatienceMs);
+    }
+
+    bool WaitFor(const std::function<bool()>& condition) const {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // A captioned, fixed, owned popup with a close box: a dialog with a title
+    // bar and a close box, and neither minimise nor maximise nor sizing.
+    void ExpectAFixedDialog(Window popup) {
+        EXPECT_EQ(display_.AtomNames(popup, "_NET_WM_WINDOW_TYPE"),
+                  std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+        EXPECT_EQ(display_.Cardinals(popup, "_MOTIF_WM_HINTS"),
+                  (std::vector<unsigned long>{kHasFunctionsAndDecorations, kFunctionMove | kFunctionClose,
+                                              kDecorationBorder | kDecorationTitle | kDecorationMenu, 0, 0}));
+        EXPECT_EQ(display_.TransientFor(popup), main_);
+        // What the window manager concluded: the dialog can be closed and
+        // moved, but neither sized nor maximised.
+        std::vector<std::string> allowed = display_.AtomNames(popup, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_TRUE(Contains(allowed, "_NET_WM_ACTION_CLOSE"));
+        EXPECT_TRUE(Contains(allowed, "_NET_WM_ACTION_MOVE"));
+        EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_RESIZE"));
+        EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+        EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+    }
+
+    void Screenshot(const std::string& name) {
+        std::string path = std::string(ZUMBALO_SCREENSHOTS) + "/" + name + ".png";
+        EXPECT_TRUE(display_.SavePng(DefaultRootWindow(display_.X()), path)) << path;
+    }
+
+    fs::path home_;
+    xsession::VirtualDisplay display_;
+    xsession::WindowManager windowManager_;  // ends before the display does
+    xsession::Child zumbalo_;
+    Window main_ = 0;
+};
+
+TEST_F(ZumbaloDesktopTest, TheMainWindowIsANormalWindowWithEveryBox) {
+    EXPECT_EQ(display_.AtomNames(main_, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_NORMAL"});
+    unsigned long functions = kFunctionMove | kFunctionResize | kFunctionMinimize | kFunctionMaximize | kFunctionClose;
+    unsigned long decorations = kDecorationBorder | kDecorationHandles | kDecorationTitle | kDecorationMenu |
+                                kDecorationMinimize | kDecorationMaximize;
+    EXPECT_EQ(display_.Cardinals(main_, "_MOTIF_WM_HINTS"),
+              (std::vector<unsigned long>{kHasFunctionsAndDecorations, functions, decorations, 0, 0}));
+    std::vector<std::string> allowed = display_.AtomNames(main_, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_CLOSE"})
+        EXPECT_TRUE(Contains(allowed, action)) << action;
+}
+
+TEST_F(ZumbaloDesktopTest, TheChoiceDialogIsAFixedDialog) {
+    Window dialog = OpenChoiceDialog();
+    ASSERT_NE(dialog, 0u);
+    ExpectAFixedDialog(dialog);
+    ASSERT_TRUE(display_.WaitForPixel(dialog, 4, 4, 0x171322, kPatienceMs));
+    Screenshot("desktop-choice-dialog");
+}
+
+TEST_F(ZumbaloDesktopTest, AMessageBoxIsAFixedDialog) {
+    Window dialog = OpenChoiceDialog();
+    ASSERT_NE(dialog, 0u);
+    ClickAt(dialog, 240, 201);  // "Sempre no navegador"
+    ASSERT_TRUE(WaitFor([&] { return display_.FindWindow("Onde abrir as pastas", 0) == 0; }));
+    ClickAt(main_, 100, 230);  // the first folder: no browser can open it
+    Window box = display_.FindWindow("Zumbalo", kPatienceMs, main_);
+    ASSERT_NE(box, 0u) << "no message box appeared";
+    ExpectAFixedDialog(box);
+    Screenshot("desktop-message-box");
+}
+
+// A window manager that does not focus windows on a click leaves the click
+// on the waiting main window to the program: the dialog must come forward
+// and take the focus from whatever had it.
+class ZumbaloPointerFocusDesktopTest : public ZumbaloDesktopTest {
+protected:
+    void SetUp() override { Start(false); }
+};
+
+TEST_F(ZumbaloPointerFocusDesktopTest, AClickOnTheWaitingMainWindowBringsTheDialogForward) {
+    Window dialog = OpenChoiceDialog();
+    ASSERT_NE(dialog, 0u);
+    // Another program's window takes the focus first, so that only the click
+    // can give it to the dialog.
+    Display* x = display_.X();
+    Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 60, 60, 0, 0, 0x808080);
+    XStoreName(x, other, "other");
+    XMapWindow(x, other);
+    XFlush(x);
+    ASSERT_TRUE(WaitFor([&] {
+        display_.RequestActivation(other);
+        return display_.ActiveWindow() == other;
+    })) << "the other window did not take the focus";
+
+    ClickAt(main_, 20, 660);  // the main window's folder panel, beside the dialog
+    EXPECT_TRUE(WaitFor([&] { return display_.ActiveWindow() == dialog; }))
+        << "active: " << display_.ActiveWindow() << ", main window " << main_ << ", dialog " << dialog;
+    std::vector<unsigned long> stacking = display_.Cardinals(DefaultRootWindow(x), "_NET_CLIENT_LIST_STACKING");
+    ASSERT_FALSE(stacking.empty());
+    EXPECT_EQ(stacking.back(), dialog) << "the dialog is the topmost window";
+    XDestroyWindow(x, other);
+    XFlush(x);
+}
+
+}  // namespace
