@@ -69,6 +69,8 @@ GdiObject* Stock(int index) {
 
 }  // namespace
 
+size_t LiveObjectCount() { return Registry().size(); }
+
 HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
     GdiObject* raw = object.get();
     Registry().emplace(raw, std::move(object));

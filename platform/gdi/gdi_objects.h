@@ -60,7 +60,10 @@ Brush* MakePermanentBrush(COLORREF colour);
 void Retain(GdiObject* object);
 void Release(GdiObject* object);
 
-// The stock objects a fresh DC starts with.
+// How many brushes, pens and fonts exist, permanent ones included: a check
+// that painting deletes what it creates.
+size_t LiveObjectCount();
+
 // Number of GetSysColor indices.
 int SystemColourCount();
 
