@@ -11,21 +11,21 @@ using platform::sdl::SdlWindows;
 
 HWND Handle(int n) { return reinterpret_cast<HWND>(static_cast<intptr_t>(n)); }
 
-struct Spec {
+struct WindowDescription {
     int hwnd;
     int owner;  // 0: none
     bool visible;
     bool enabled;
 };
 
-SdlWindows Windows(std::initializer_list<Spec> specs) {
+SdlWindows Windows(std::initializer_list<WindowDescription> descriptions) {
     SdlWindows windows;
-    for (const Spec& spec : specs) {
+    for (const WindowDescription& d : descriptions) {
         auto window = std::make_unique<SdlWindow>();
-        window->hwnd = Handle(spec.hwnd);
-        window->owner = spec.owner != 0 ? Handle(spec.owner) : nullptr;
-        window->visible = spec.visible;
-        window->enabled = spec.enabled;
+        window->hwnd = Handle(d.hwnd);
+        window->owner = d.owner != 0 ? Handle(d.owner) : nullptr;
+        window->visible = d.visible;
+        window->enabled = d.enabled;
         windows[window->hwnd] = std::move(window);
     }
     return windows;
