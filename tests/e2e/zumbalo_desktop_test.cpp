@@ -1,6 +1,7 @@
 // Zumbalo under a desktop window manager (openbox) on a private Xvfb server:
-// what the program's windows tell the window manager about their frames, and
-// a click on the main window while a modal popup waits for an answer.
+// what the program's windows tell the window manager about their frames, a
+// maximised window minimised and brought back, and a click on the main window
+// while a modal popup waits for an answer.
 //
 // Like the other end-to-end tests, a copy of build/zumbalo runs from a
 // temporary directory that is also its HOME and XDG directories, so its
@@ -101,6 +102,39 @@ protected:
         EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
     }
 
+    // The window manager's ping: answered once the program has read every
+    // event the window had before it.
+    bool Ping(Window window) {
+        Display* x = display_.X();
+        Window root = DefaultRootWindow(x);
+        XSelectInput(x, root, SubstructureNotifyMask);
+        Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False), ping = XInternAtom(x, "_NET_WM_PING", False);
+        static long stamp = 1000;
+        long sent = ++stamp;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = sent;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        XSendEvent(x, window, False, NoEventMask, &event);
+        XFlush(x);
+        bool answered = WaitFor([&] {
+            while (XPending(x) > 0) {
+                XEvent reply;
+                XNextEvent(x, &reply);
+                if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+                    static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == sent)
+                    return true;
+            }
+            return false;
+        });
+        XSelectInput(x, root, NoEventMask);
+        return answered;
+    }
+
     void Screenshot(const std::string& name) {
         std::string path = std::string(ZUMBALO_SCREENSHOTS) + "/" + name + ".png";
         EXPECT_TRUE(display_.SavePng(DefaultRootWindow(display_.X()), path)) << path;
@@ -144,6 +178,65 @@ TEST_F(ZumbaloDesktopTest, AMessageBoxIsAFixedDialog) {
     ASSERT_NE(box, 0u) << "no message box appeared";
     ExpectAFixedDialog(box);
     Screenshot("desktop-message-box");
+}
+
+// The task bar's way back from a minimised maximised window: the window
+// manager maps it again still maximised, and the program must not take the
+// mapping for a restore to the normal size (Windows brings it back maximised).
+TEST_F(ZumbaloDesktopTest, AMinimisedMaximisedWindowComesBackMaximised) {
+    Display* x = display_.X();
+    auto state = [&] { return display_.AtomNames(main_, "_NET_WM_STATE"); };
+    auto maximised = [&] {
+        std::vector<std::string> names = state();
+        return Contains(names, "_NET_WM_STATE_MAXIMIZED_VERT") && Contains(names, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    };
+    XEvent maximise{};
+    maximise.xclient.type = ClientMessage;
+    maximise.xclient.window = main_;
+    maximise.xclient.message_type = XInternAtom(x, "_NET_WM_STATE", False);
+    maximise.xclient.format = 32;
+    maximise.xclient.data.l[0] = 1;  // add
+    maximise.xclient.data.l[1] = static_cast<long>(XInternAtom(x, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    maximise.xclient.data.l[2] = static_cast<long>(XInternAtom(x, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    maximise.xclient.data.l[3] = 2;  // from a pager
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &maximise);
+    XFlush(x);
+    ASSERT_TRUE(WaitFor(maximised)) << "the window manager did not maximise the window";
+    int width = 0, height = 0;
+    ASSERT_TRUE(WaitFor([&] { return display_.Size(main_, width, height) && width == 1280; }));
+    // Once the program has answered a later click, it has taken in the
+    // maximising too.
+    ClickAt(main_, 280, 105);  // Deezer
+    ASSERT_TRUE(display_.WaitForPixel(main_, 280, 96, 0xA238FF, kPatienceMs)) << "the click was not answered";
+
+    XIconifyWindow(x, main_, DefaultScreen(x));
+    XFlush(x);
+    ASSERT_TRUE(WaitFor([&] { return Contains(state(), "_NET_WM_STATE_HIDDEN"); })) << "not minimised";
+    // A user takes longer than a frame to click the task bar: the program has
+    // taken in the minimising before the window comes back.
+    ASSERT_TRUE(Ping(main_)) << "the program did not answer";
+    display_.RequestActivation(main_);
+    ASSERT_TRUE(WaitFor([&] { return !Contains(state(), "_NET_WM_STATE_HIDDEN"); })) << "not brought back";
+
+    // Once the program has answered a later click, it has handled the mapping
+    // too; once the window manager has answered a later request, it has
+    // handled whatever the program asked of it meanwhile.
+    ASSERT_TRUE(display_.WaitForPixel(main_, 280, 96, 0xA238FF, kPatienceMs)) << "not shown again";
+    ClickAt(main_, 460, 105);  // YouTube Music
+    ASSERT_TRUE(display_.WaitForPixel(main_, 460, 96, 0xFF3B30, kPatienceMs)) << "the click was not answered";
+    Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 60, 60, 0, 0, 0x808080);
+    XStoreName(x, other, "other");
+    XMapWindow(x, other);
+    XFlush(x);
+    ASSERT_TRUE(WaitFor([&] {
+        display_.RequestActivation(other);
+        return display_.ActiveWindow() == other;
+    }));
+    EXPECT_TRUE(maximised()) << "the window came back at its normal size";
+    ASSERT_TRUE(display_.Size(main_, width, height));
+    EXPECT_EQ(width, 1280);
+    XDestroyWindow(x, other);
+    XFlush(x);
 }
 
 // A window manager that does not focus windows on a click leaves the click

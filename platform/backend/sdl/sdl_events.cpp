@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_x11.h"
 #include "platform/kernel/utf.h"
 
 namespace platform::sdl {
@@ -65,13 +66,28 @@ void ShowStateChanged(SdlWindow& target, int showState) {
     else input::Restored(target.hwnd);
 }
 
+// SDL's X11 driver reports every mapping of a window as a restore, also when
+// the desktop brings a minimised window back maximised (as Windows does). So a
+// restore is believed only when the desktop no longer holds the window
+// maximised. Otherwise SDL's own flag is put back too, or SDL would miss the
+// user's next restore; only on a mapped window, because on one that is not
+// SDL writes its whole idea of the window state over the desktop's.
+void Restored(SdlWindow& target) {
+    if (!MaximisedOnDesktop(target.window)) {
+        ShowStateChanged(target, 0);
+        return;
+    }
+    if (MappedOnDesktop(target.window)) SDL_MaximizeWindow(target.window);
+    ShowStateChanged(target, 2);
+}
+
 void TranslateWindowEvent(const SDL_WindowEvent& event, SdlWindow& target) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(target, event.data1, event.data2); break;
         case SDL_WINDOWEVENT_MOVED: Moved(target, event.data1, event.data2); break;
         case SDL_WINDOWEVENT_MINIMIZED: ShowStateChanged(target, 1); break;
         case SDL_WINDOWEVENT_MAXIMIZED: ShowStateChanged(target, 2); break;
-        case SDL_WINDOWEVENT_RESTORED: ShowStateChanged(target, 0); break;
+        case SDL_WINDOWEVENT_RESTORED: Restored(target); break;
         case SDL_WINDOWEVENT_CLOSE: input::CloseRequested(target.hwnd); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: input::Activated(target.hwnd, true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: input::Activated(target.hwnd, false); break;

@@ -1,4 +1,5 @@
-// The window type and Motif hints on the X11 video driver; see sdl_x11.h.
+// The window type and Motif hints, and the window manager's _NET_WM_STATE,
+// on the X11 video driver; see sdl_x11.h.
 //
 // SDL sets a normal window type itself when it makes the window, and the
 // Motif decorations only for borderless windows, so what is written here is
@@ -43,21 +44,69 @@ void SetMotifHints(Display* display, Window window, const FrameHints& hints) {
                     5);
 }
 
+bool X11WindowOf(SDL_Window* window, Display*& display, Window& x11Window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    x11Window = info.info.x11.window;
+    return true;
+}
+
+bool HasAtom(const Atom* atoms, unsigned long count, Atom wanted) {
+    for (unsigned long i = 0; i < count; ++i)
+        if (atoms[i] == wanted) return true;
+    return false;
+}
+
 }  // namespace
 
 void TellWindowManager(SDL_Window* window, const FrameHints& hints) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
-    SetWindowType(display, info.info.x11.window, hints.dialog);
-    SetMotifHints(display, info.info.x11.window, hints);
+    Display* display = nullptr;
+    Window x11Window = 0;
+    if (!X11WindowOf(window, display, x11Window)) return;
+    SetWindowType(display, x11Window, hints.dialog);
+    SetMotifHints(display, x11Window, hints);
     XFlush(display);
+}
+
+bool MaximisedOnDesktop(SDL_Window* window) {
+    Display* display = nullptr;
+    Window x11Window = 0;
+    if (!X11WindowOf(window, display, x11Window)) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display, x11Window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                           &type, &format, &count, &after, &value) != Success)
+        return false;
+    if (value == nullptr) return false;
+    // Xlib hands format-32 items over as longs, which is what an Atom is.
+    const Atom* atoms = format == 32 ? reinterpret_cast<const Atom*>(value) : nullptr;
+    bool maximised = atoms != nullptr &&
+                     HasAtom(atoms, count, XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)) &&
+                     HasAtom(atoms, count, XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    XFree(value);
+    return maximised;
+}
+
+bool MappedOnDesktop(SDL_Window* window) {
+    Display* display = nullptr;
+    Window x11Window = 0;
+    XWindowAttributes attributes;
+    if (!X11WindowOf(window, display, x11Window) || !XGetWindowAttributes(display, x11Window, &attributes))
+        return false;
+    return attributes.map_state == IsViewable;
 }
 
 #else
 
 void TellWindowManager(SDL_Window*, const FrameHints&) {}
+
+bool MaximisedOnDesktop(SDL_Window*) { return false; }
+
+bool MappedOnDesktop(SDL_Window*) { return false; }
 
 #endif
 

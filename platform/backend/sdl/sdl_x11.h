@@ -1,4 +1,5 @@
-// Telling an X11 window manager what kind of window an SDL window is.
+// Telling an X11 window manager what kind of window an SDL window is, and
+// asking it what it has made of the window.
 //
 // Only the X11 video driver has these properties; on Wayland and the other
 // drivers, and in builds without Xlib, this does nothing and the desktop
@@ -14,5 +15,11 @@ namespace platform::sdl {
 // Sets the window type and the Motif hints. Best before the window is first
 // shown: some window managers read the type only when a window is mapped.
 void TellWindowManager(SDL_Window* window, const FrameHints& hints);
+
+// Whether the window manager holds the window maximised now, whatever SDL's
+// own flags say. False on other drivers.
+bool MaximisedOnDesktop(SDL_Window* window);
+// Whether the window is mapped (shown by the window manager) now.
+bool MappedOnDesktop(SDL_Window* window);
 
 }  // namespace platform::sdl
