@@ -10,10 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "x_session.h"
 
@@ -74,13 +72,28 @@ protected:
         return display_.FindWindow("Onde abrir as pastas", kPatienceMs);
     }
 
-    bool WaitFor(const std::function<bool()>& condition) const {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+    bool WaitFor(const std::function<bool()>& condition) const { return xsession::WaitUntil(condition, kPatienceMs); }
+
+    // Another program's window, mapped and given the focus; 0 when the window
+    // manager did not give it the focus in time.
+    Window OtherWindowWithTheFocus() {
+        Display* x = display_.X();
+        Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 60, 60, 0, 0, 0x808080);
+        XStoreName(x, other, "other");
+        XMapWindow(x, other);
+        XFlush(x);
+        bool focused = WaitFor([&] {
+            display_.RequestActivation(other);
+            return display_.ActiveWindow() == other;
+        });
+        if (focused) return other;
+        CloseOtherWindow(other);
+        return 0;
+    }
+
+    void CloseOtherWindow(Window other) {
+        XDestroyWindow(display_.X(), other);
+        XFlush(display_.X());
     }
 
     // A captioned, fixed, owned popup with a close box: a dialog with a title
@@ -224,19 +237,12 @@ TEST_F(ZumbaloDesktopTest, AMinimisedMaximisedWindowComesBackMaximised) {
     ASSERT_TRUE(display_.WaitForPixel(main_, 280, 96, 0xA238FF, kPatienceMs)) << "not shown again";
     ClickAt(main_, 460, 105);  // YouTube Music
     ASSERT_TRUE(display_.WaitForPixel(main_, 460, 96, 0xFF3B30, kPatienceMs)) << "the click was not answered";
-    Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 60, 60, 0, 0, 0x808080);
-    XStoreName(x, other, "other");
-    XMapWindow(x, other);
-    XFlush(x);
-    ASSERT_TRUE(WaitFor([&] {
-        display_.RequestActivation(other);
-        return display_.ActiveWindow() == other;
-    }));
+    Window other = OtherWindowWithTheFocus();
+    ASSERT_NE(other, 0u) << "the other window did not take the focus";
     EXPECT_TRUE(maximised()) << "the window came back at its normal size";
     ASSERT_TRUE(display_.Size(main_, width, height));
     EXPECT_EQ(width, 1280);
-    XDestroyWindow(x, other);
-    XFlush(x);
+    CloseOtherWindow(other);
 }
 
 // A window manager that does not focus windows on a click leaves the click
@@ -253,14 +259,8 @@ TEST_F(ZumbaloPointerFocusDesktopTest, AClickOnTheWaitingMainWindowBringsTheDial
     // Another program's window takes the focus first, so that only the click
     // can give it to the dialog.
     Display* x = display_.X();
-    Window other = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 60, 60, 0, 0, 0x808080);
-    XStoreName(x, other, "other");
-    XMapWindow(x, other);
-    XFlush(x);
-    ASSERT_TRUE(WaitFor([&] {
-        display_.RequestActivation(other);
-        return display_.ActiveWindow() == other;
-    })) << "the other window did not take the focus";
+    Window other = OtherWindowWithTheFocus();
+    ASSERT_NE(other, 0u) << "the other window did not take the focus";
 
     ClickAt(main_, 20, 660);  // the main window's folder panel, beside the dialog
     EXPECT_TRUE(WaitFor([&] { return display_.ActiveWindow() == dialog; }))
@@ -268,8 +268,7 @@ TEST_F(ZumbaloPointerFocusDesktopTest, AClickOnTheWaitingMainWindowBringsTheDial
     std::vector<unsigned long> stacking = display_.Cardinals(DefaultRootWindow(x), "_NET_CLIENT_LIST_STACKING");
     ASSERT_FALSE(stacking.empty());
     EXPECT_EQ(stacking.back(), dialog) << "the dialog is the topmost window";
-    XDestroyWindow(x, other);
-    XFlush(x);
+    CloseOtherWindow(other);
 }
 
 }  // namespace

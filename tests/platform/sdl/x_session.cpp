@@ -160,6 +160,15 @@ void Child::Kill() {
     output_ = -1;
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 int Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int timeoutMs) {
     Child child;
     if (!child.Start(argv, environment, false)) return -1;

@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
 
 // Runs a command to its end; its exit code, or -1 when it was killed at the limit.
 int Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int timeoutMs);
+
+// Asks condition again every 20 ms until it holds; false after timeoutMs.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 class VirtualDisplay {
 public:
