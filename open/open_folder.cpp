@@ -2,6 +2,9 @@
 // link, or in the browser through the selected service's web link, asking
 // first when the open mode says so.
 //
+// A folder whose playlist the catalogue does not know yet opens the service's
+// search for its name, in the browser and in the application alike.
+//
 // Both links go to the shell with the verb "open"; which application answers
 // is the system's business. The only sign that the Spotify application is
 // missing is the shell refusing its link, and the user is then offered the
@@ -69,12 +72,12 @@ void OpenFolder(int index) {
 
 bool OpenSpotifyApp(int index) {
     char link[kAppLinkSize];
-    if (!BuildSpotifyAppLink(FolderCatalogue[index].spotifyLink, link, sizeof link)) return false;
+    if (!BuildFolderAppLink(FolderCatalogue[index], link, sizeof link)) return false;
     return ShellOpen(link);
 }
 
 void OpenFolderInBrowser(int index) {
-    const char* link = LinkFor(FolderCatalogue[index], g_app.SelectedService);
-    if (link == nullptr) return;
-    if (!ShellOpen(link)) MessageBoxW(g_app.MainWindow, MsgBrowserFailed, MsgCaption, MB_OK | MB_ICONWARNING);
+    FolderLink link = LinkFor(FolderCatalogue[index], g_app.SelectedService);
+    if (link.text[0] == 0) return;
+    if (!ShellOpen(link.text)) MessageBoxW(g_app.MainWindow, MsgBrowserFailed, MsgCaption, MB_OK | MB_ICONWARNING);
 }

@@ -40,12 +40,29 @@ std::u16string Wide(const char* utf8) {
     return out;
 }
 
-bool IsVerified(const char* link) {
-    for (const char* verified : VerifiedFolderLinks) {
-        if (std::strcmp(verified, link) == 0) return true;
+// The inverse of percent-encoding, for checking that a search link names
+// exactly the folder: "" with a failure when an escape is malformed.
+std::string PercentDecode(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            EXPECT_TRUE(IsBase62(std::string(1, text[i])) || std::strchr("-._~", text[i])) << "unescaped " << text;
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) {
+            ADD_FAILURE() << "cut escape in " << text;
+            return "";
+        }
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
     }
-    return false;
+    return out;
 }
+
+const Service kServices[] = {ServiceSpotify, ServiceDeezer, ServiceYouTubeMusic};
+
+const char* ServiceLabel(Service s) { return s == ServiceSpotify ? "Spotify" : s == ServiceDeezer ? "Deezer" : "YouTube Music"; }
 
 TEST(FolderCatalogue, NamesAreExactAndSurviveConversion) {
     const std::u16string names[FOLDER_COUNT] = {
@@ -67,84 +84,175 @@ TEST(FolderCatalogue, NamesAreExactAndSurviveConversion) {
     EXPECT_EQ(6, ampersands);
 }
 
-TEST(FolderCatalogue, EveryRowHasTheLinksItsKindRequires) {
+TEST(FolderCatalogue, EveryRowHasTheColumnsItsKindRequires) {
     for (int i = 0; i < FOLDER_COUNT; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const FolderEntry& e = FolderCatalogue[i];
         const bool bonus = i >= 35;
         EXPECT_EQ(bonus ? 1 : 0, e.bonus);
-        EXPECT_NE(nullptr, e.spotifyLink);
-        EXPECT_EQ(bonus, e.deezerLink == nullptr);
-        EXPECT_EQ(bonus, e.youtubeMusicLink == nullptr);
-    }
-}
-
-TEST(FolderCatalogue, EveryLinkHasItsServicesForm) {
-    std::set<std::string> seen;
-    for (int i = 0; i < FOLDER_COUNT; ++i) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        const FolderEntry& e = FolderCatalogue[i];
-        const std::string spotify = After(e.spotifyLink, "https://open.spotify.com/playlist/");
-        EXPECT_EQ(22u, spotify.size());
-        EXPECT_TRUE(IsBase62(spotify)) << spotify;
-        EXPECT_TRUE(seen.insert(e.spotifyLink).second) << "repeated " << e.spotifyLink;
-        if (e.bonus) continue;
-        const std::string region = i < 24 ? "pt" : "br";
-        const std::string deezer = After(e.deezerLink, "https://www.deezer.com/" + region + "/playlist/");
-        EXPECT_EQ(11u, deezer.size());
-        EXPECT_TRUE(IsDigits(deezer)) << deezer;
-        const std::string list = After(e.youtubeMusicLink, "https://music.youtube.com/playlist?list=");
-        EXPECT_FALSE(list.empty());
-        EXPECT_EQ(std::string::npos, list.find_first_of("&?#/ ")) << list;
-        EXPECT_TRUE(seen.insert(e.deezerLink).second) << "repeated " << e.deezerLink;
-        EXPECT_TRUE(seen.insert(e.youtubeMusicLink).second) << "repeated " << e.youtubeMusicLink;
-    }
-}
-
-// A made-up identifier must never pass for a real playlist: every link is
-// either one of the confirmed ones or visibly a placeholder.
-TEST(FolderCatalogue, EveryLinkIsVerifiedOrVisiblyAPlaceholder) {
-    int verifiedInTable = 0;
-    for (int i = 0; i < FOLDER_COUNT; ++i) {
-        for (const char* link : {FolderCatalogue[i].spotifyLink, FolderCatalogue[i].deezerLink,
-                                 FolderCatalogue[i].youtubeMusicLink}) {
-            if (!link) continue;
-            SCOPED_TRACE(link);
-            const std::string s = link;
-            const bool placeholder = s.find("PLACEHOLDER") != std::string::npos ||
-                                     s.find("placeholder") != std::string::npos ||
-                                     s.find("/playlist/900000000") != std::string::npos;
-            EXPECT_NE(IsVerified(link), placeholder);
-            if (IsVerified(link)) ++verifiedInTable;
+        EXPECT_NE(nullptr, e.spotifyPlaylist);
+        EXPECT_EQ(bonus, e.deezerPlaylist == nullptr);
+        EXPECT_EQ(bonus, e.youtubeMusicPlaylist == nullptr);
+        if (bonus) {
+            EXPECT_EQ(nullptr, e.deezerRegion);
+        } else {
+            ASSERT_NE(nullptr, e.deezerRegion);
+            EXPECT_STREQ(i < 24 ? "pt" : "br", e.deezerRegion);
         }
     }
-    EXPECT_EQ(VERIFIED_FOLDER_LINK_COUNT, verifiedInTable);
-    const int verifiedRows[] = {0, 1, 13, 14, 15};
-    for (int row : verifiedRows) EXPECT_TRUE(IsVerified(FolderCatalogue[row].spotifyLink)) << row;
-    EXPECT_STREQ("https://open.spotify.com/playlist/37i9dQZF1DX0OEZC3cbQmU", FolderCatalogue[14].spotifyLink);
+}
+
+// Every link a tile can open is either a playlist's page, with an identifier
+// of its service's shape, or the service's search for exactly the folder's
+// name; the link says which by its form alone.
+TEST(FolderCatalogue, EveryLinkIsAPlaylistOrASearchForTheFolder) {
+    std::set<std::string> playlists;
+    int searches = 0;
+    for (int i = 0; i < FOLDER_COUNT; ++i) {
+        const FolderEntry& e = FolderCatalogue[i];
+        for (Service service : kServices) {
+            SCOPED_TRACE(std::to_string(i) + " on " + ServiceLabel(service));
+            const std::string link = LinkFor(e, service).text;
+            if (e.bonus && service != ServiceSpotify) {
+                EXPECT_EQ("", link);
+                continue;
+            }
+            const bool known = PlaylistFor(e, service)[0] != 0;
+            const std::string region = e.deezerRegion ? e.deezerRegion : "";
+            std::string identifier, name;
+            if (service == ServiceSpotify && known) {
+                identifier = After(link, "https://open.spotify.com/playlist/");
+                EXPECT_EQ(22u, identifier.size());
+                EXPECT_TRUE(IsBase62(identifier)) << identifier;
+            } else if (service == ServiceSpotify) {
+                name = After(link, "https://open.spotify.com/search/");
+                ASSERT_TRUE(name.size() > 10 && name.substr(name.size() - 10) == "/playlists") << link;
+                name.resize(name.size() - 10);
+            } else if (service == ServiceDeezer && known) {
+                identifier = After(link, "https://www.deezer.com/" + region + "/playlist/");
+                EXPECT_TRUE(IsDigits(identifier)) << identifier;
+            } else if (service == ServiceDeezer) {
+                name = After(link, "https://www.deezer.com/" + region + "/search/");
+                ASSERT_TRUE(name.size() > 9 && name.substr(name.size() - 9) == "/playlist") << link;
+                name.resize(name.size() - 9);
+            } else if (known) {
+                identifier = After(link, "https://music.youtube.com/playlist?list=");
+                EXPECT_FALSE(identifier.empty());
+                EXPECT_EQ(std::string::npos, identifier.find_first_of("&?#/ %")) << identifier;
+            } else {
+                name = After(link, "https://music.youtube.com/search?q=");
+            }
+            if (known) {
+                EXPECT_EQ(PlaylistFor(e, service), identifier);
+                EXPECT_TRUE(playlists.insert(link).second) << "repeated " << link;
+            } else {
+                EXPECT_EQ(e.name, PercentDecode(name));
+                ++searches;
+            }
+        }
+    }
+    EXPECT_EQ(19u, playlists.size());
+    EXPECT_EQ(88, searches);
+}
+
+// The playlists confirmed as real public playlists of the folders' themes are
+// exactly these; any other identifier in the table would be made up.
+TEST(FolderCatalogue, TheKnownPlaylistsAreTheVerifiedOnes) {
+    struct Known {
+        int row;
+        Service service;
+        const char* identifier;
+    } const verified[] = {
+        {0, ServiceSpotify, "37i9dQZEVXbMXbN3EUUhlg"},  {1, ServiceSpotify, "37i9dQZF1DXdSjVZQzv2tl"},
+        {8, ServiceSpotify, "37i9dQZF1DWTkIwO2HDifB"},  {13, ServiceSpotify, "37i9dQZF1DX9FSYmdU9mbT"},
+        {14, ServiceSpotify, "37i9dQZF1DX0OEZC3cbQmU"}, {15, ServiceSpotify, "37i9dQZF1DXbbBJ8C1wekz"},
+        {23, ServiceSpotify, "37i9dQZF1DXdNL0ldoQCGi"}, {0, ServiceDeezer, "1111141961"},
+        {1, ServiceDeezer, "5207214368"},               {4, ServiceDeezer, "6880421184"},
+        {8, ServiceDeezer, "9743264302"},               {9, ServiceDeezer, "1335664985"},
+        {11, ServiceDeezer, "1450851327"},              {13, ServiceDeezer, "556502217"},
+        {14, ServiceDeezer, "2532050928"},              {15, ServiceDeezer, "11881565941"},
+        {20, ServiceDeezer, "2448918882"},              {29, ServiceDeezer, "11943608401"},
+        {0, ServiceYouTubeMusic, "PL4fGSI1pDJn7rGBE8kEC0CqTa1nMh9AKB"},
+    };
+    for (int i = 0; i < FOLDER_COUNT; ++i) {
+        for (Service service : kServices) {
+            SCOPED_TRACE(std::to_string(i) + " on " + ServiceLabel(service));
+            const char* expected = "";
+            for (const Known& k : verified) {
+                if (k.row == i && k.service == service) expected = k.identifier;
+            }
+            const char* playlist = PlaylistFor(FolderCatalogue[i], service);
+            if (playlist != nullptr) {
+                EXPECT_STREQ(expected, playlist);
+            }
+        }
+    }
+}
+
+// Whole links for rows whose names need escaping, and one of each playlist form.
+TEST(LinkFor, BuildsTheLinksOfTheTable) {
+    struct Case {
+        int row;
+        Service service;
+        const char* link;
+    } const cases[] = {
+        {0, ServiceSpotify, "https://open.spotify.com/playlist/37i9dQZEVXbMXbN3EUUhlg"},
+        {0, ServiceDeezer, "https://www.deezer.com/pt/playlist/1111141961"},
+        {0, ServiceYouTubeMusic, "https://music.youtube.com/playlist?list=PL4fGSI1pDJn7rGBE8kEC0CqTa1nMh9AKB"},
+        {29, ServiceDeezer, "https://www.deezer.com/br/playlist/11943608401"},
+        {3, ServiceSpotify, "https://open.spotify.com/search/Piseiro%20%26%20Pisadinha/playlists"},
+        {3, ServiceDeezer, "https://www.deezer.com/pt/search/Piseiro%20%26%20Pisadinha/playlist"},
+        {3, ServiceYouTubeMusic, "https://music.youtube.com/search?q=Piseiro%20%26%20Pisadinha"},
+        {18, ServiceSpotify, "https://open.spotify.com/search/Eletrofunk%20%2F%20MTG/playlists"},
+        {18, ServiceYouTubeMusic, "https://music.youtube.com/search?q=Eletrofunk%20%2F%20MTG"},
+        {21, ServiceDeezer, "https://www.deezer.com/pt/search/P%C3%A9%20de%20Serra%20e%20Xote/playlist"},
+        {12, ServiceYouTubeMusic, "https://music.youtube.com/search?q=Flashback%2070%2F80%2F90"},
+        {28, ServiceDeezer, "https://www.deezer.com/br/search/Rom%C3%A2nticas/playlist"},
+        {35, ServiceSpotify, "https://open.spotify.com/search/Mod%C3%A3o%20Extra/playlists"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " on " + ServiceLabel(c.service));
+        EXPECT_STREQ(c.link, LinkFor(FolderCatalogue[c.row], c.service).text);
+    }
 }
 
 TEST(LinkFor, PicksTheServicesColumn) {
-    const FolderEntry& regular = FolderCatalogue[4];
-    const FolderEntry& bonus = FolderCatalogue[36];
+    const FolderEntry regular = {"Forró", "37i9dQZF1DX0OEZC3cbQmU", "556502217", "PLx", 0, "br"};
+    const FolderEntry bonus = {"Extra", NO_PLAYLIST_YET, nullptr, nullptr, 1, nullptr};
     struct Case {
         const char* name;
         const FolderEntry& entry;
         Service service;
         const char* expected;
     } cases[] = {
-        {"Spotify", regular, ServiceSpotify, regular.spotifyLink},
-        {"Deezer", regular, ServiceDeezer, regular.deezerLink},
-        {"YouTube Music", regular, ServiceYouTubeMusic, regular.youtubeMusicLink},
-        {"any other value reads as YouTube Music", regular, 7, regular.youtubeMusicLink},
-        {"negative reads as YouTube Music", regular, -1, regular.youtubeMusicLink},
-        {"bonus on Spotify", bonus, ServiceSpotify, bonus.spotifyLink},
-        {"bonus on Deezer has none", bonus, ServiceDeezer, nullptr},
-        {"bonus on YouTube Music has none", bonus, ServiceYouTubeMusic, nullptr},
+        {"Spotify", regular, ServiceSpotify, "https://open.spotify.com/playlist/37i9dQZF1DX0OEZC3cbQmU"},
+        {"Deezer, in the row's region", regular, ServiceDeezer, "https://www.deezer.com/br/playlist/556502217"},
+        {"YouTube Music", regular, ServiceYouTubeMusic, "https://music.youtube.com/playlist?list=PLx"},
+        {"any other value reads as YouTube Music", regular, 7, "https://music.youtube.com/playlist?list=PLx"},
+        {"negative reads as YouTube Music", regular, -1, "https://music.youtube.com/playlist?list=PLx"},
+        {"bonus on Spotify", bonus, ServiceSpotify, "https://open.spotify.com/search/Extra/playlists"},
+        {"bonus on Deezer has none", bonus, ServiceDeezer, ""},
+        {"bonus on YouTube Music has none", bonus, ServiceYouTubeMusic, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected, LinkFor(c.entry, c.service));
+        EXPECT_STREQ(c.expected, LinkFor(c.entry, c.service).text);
+    }
+}
+
+// A name too long for the link buffer gives no link rather than a cut search.
+TEST(LinkFor, ANameThatCannotFitGivesNoLink) {
+    const std::string longName(300, 'a');  // too long even before escaping
+    const std::string escapedName(80, '&');  // fits escaped, not inside a link
+    const FolderEntry rows[] = {
+        {longName.c_str(), NO_PLAYLIST_YET, NO_PLAYLIST_YET, NO_PLAYLIST_YET, 0, "pt"},
+        {escapedName.c_str(), NO_PLAYLIST_YET, NO_PLAYLIST_YET, NO_PLAYLIST_YET, 0, "pt"},
+    };
+    for (const FolderEntry& row : rows) {
+        for (Service service : kServices) {
+            SCOPED_TRACE(ServiceLabel(service));
+            EXPECT_STREQ("", LinkFor(row, service).text);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
-// The spotify: link built from a Spotify web link, and its 128-byte limit.
+// The spotify: links of folders, a playlist or a search, and their 128-byte limit.
 #include "open/app_link.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/percent_encode.h"
 
 #include <gtest/gtest.h>
 
@@ -83,23 +84,64 @@ TEST(BuildSpotifyAppLink, LongIdentifiersAreCutToTheBufferAndTerminated) {
 
 namespace {
 
-// Every folder of the catalogue reaches the application with its whole
-// 22-character identifier: none is cut by the 128-byte buffer.
-TEST(BuildSpotifyAppLink, EveryCatalogueFolderHasItsWholeIdentifier) {
-    for (int i = 0; i < FOLDER_COUNT; ++i) {
-        const char* webLink = FolderCatalogue[i].spotifyLink;
-        SCOPED_TRACE(FolderCatalogue[i].name);
-        ASSERT_NE(nullptr, webLink);
-        std::string web(webLink);
-        size_t marker = web.find("/playlist/");
-        ASSERT_NE(std::string::npos, marker);
-
-        char link[kAppLinkSize];
-        ASSERT_TRUE(BuildSpotifyAppLink(webLink, link, sizeof link));
-        std::string identifier = web.substr(marker + strlen("/playlist/"));
-        EXPECT_EQ("spotify:playlist:" + identifier, std::string(link));
-        EXPECT_EQ(22u, identifier.size());
+TEST(BuildSpotifySearchAppLink, EscapesTheNameAndNeverCutsIt) {
+    struct Case {
+        const char* name;
+        size_t size;
+        const char* expected;  // nullptr: refused
+    } const cases[] = {
+        {"Piseiro & Pisadinha", kAppLinkSize, "spotify:search:Piseiro%20%26%20Pisadinha"},
+        {"Eletrofunk / MTG", kAppLinkSize, "spotify:search:Eletrofunk%20%2F%20MTG"},
+        {"Forr\xC3\xB3 Novo", kAppLinkSize, "spotify:search:Forr%C3%B3%20Novo"},
+        {"ab", 18, "spotify:search:ab"},
+        {"ab", 17, nullptr},
+        {"ab", 15, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(c.size));
+        char link[kAppLinkSize] = "untouched";
+        EXPECT_EQ(c.expected != nullptr, BuildSpotifySearchAppLink(c.name, link, c.size));
+        if (c.expected) {
+            EXPECT_STREQ(c.expected, link);
+        }
     }
+}
+
+// A folder with a known Spotify playlist opens it in the application; one
+// without opens the application's search for its name.
+TEST(BuildFolderAppLink, PlaylistWhenKnownElseTheSearch) {
+    const FolderEntry playlist = {"Gospel", "37i9dQZF1DX0OEZC3cbQmU", "1", "PL", 0, "pt"};
+    const FolderEntry search = {"P\xC3\xA9 de Serra e Xote", NO_PLAYLIST_YET, "1", "PL", 0, "pt"};
+    const FolderEntry none = {"Nada", nullptr, nullptr, nullptr, 0, nullptr};
+    char link[kAppLinkSize];
+    ASSERT_TRUE(BuildFolderAppLink(playlist, link, sizeof link));
+    EXPECT_STREQ("spotify:playlist:37i9dQZF1DX0OEZC3cbQmU", link);
+    ASSERT_TRUE(BuildFolderAppLink(search, link, sizeof link));
+    EXPECT_STREQ("spotify:search:P%C3%A9%20de%20Serra%20e%20Xote", link);
+    EXPECT_FALSE(BuildFolderAppLink(none, link, sizeof link));
+}
+
+// Every folder of the catalogue reaches the application whole: a playlist with
+// its 22-character identifier, or a search for its complete name; none is cut
+// by the 128-byte buffer.
+TEST(BuildFolderAppLink, EveryCatalogueFolderReachesTheApplicationWhole) {
+    int playlists = 0;
+    for (int i = 0; i < FOLDER_COUNT; ++i) {
+        const FolderEntry& entry = FolderCatalogue[i];
+        SCOPED_TRACE(entry.name);
+        char link[kAppLinkSize];
+        ASSERT_TRUE(BuildFolderAppLink(entry, link, sizeof link));
+        if (entry.spotifyPlaylist[0] != 0) {
+            EXPECT_EQ(std::string("spotify:playlist:") + entry.spotifyPlaylist, link);
+            EXPECT_EQ(22u, strlen(entry.spotifyPlaylist));
+            ++playlists;
+        } else {
+            char name[kAppLinkSize];
+            ASSERT_TRUE(PercentEncode(entry.name, name, sizeof name));
+            EXPECT_EQ(std::string("spotify:search:") + name, link);
+        }
+    }
+    EXPECT_EQ(7, playlists);
 }
 
 }  // namespace

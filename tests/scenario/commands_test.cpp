@@ -14,7 +14,8 @@ constexpr COLORREF kTile0 = RGB(232, 77, 111);
 
 std::u16string WebLink(int index, Service service) {
     std::u16string link;
-    for (const char* c = LinkFor(FolderCatalogue[index], service); *c; ++c) {
+    const FolderLink web = LinkFor(FolderCatalogue[index], service);
+    for (const char* c = web.text; *c; ++c) {
         link += char16_t(*c);  // the links are ASCII
     }
     return link;

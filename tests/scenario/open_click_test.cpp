@@ -287,6 +287,41 @@ TEST_F(OpenClickTest, DoubleClickOpensTwice) {
     }
 }
 
+// The exact links opening a folder hands to the shell: a known playlist, or
+// the service's search for the folder's name where none is known. Most of
+// these tiles lie below the fold, so the folder is opened as a click would.
+TEST_F(OpenClickTest, EveryFolderOpensAPlaylistOrASearch) {
+    struct Case {
+        const char* settings;
+        int tile;
+        bool refuseApp;  // the application link is refused and Yes is answered
+        std::vector<std::u16string> links;
+    } const cases[] = {
+        {"0 1\n", 0, false, {u"spotify:playlist:37i9dQZEVXbMXbN3EUUhlg"}},
+        {"0 1\n", 3, false, {u"spotify:search:Piseiro%20%26%20Pisadinha"}},
+        {"0 1\n", 36, true,
+         {u"spotify:search:Forr%C3%B3%20Novo%20Extra", u"https://open.spotify.com/search/Forr%C3%B3%20Novo%20Extra/playlists"}},
+        {"0 2\n", 23, false, {u"https://open.spotify.com/playlist/37i9dQZF1DXdNL0ldoQCGi"}},
+        {"0 2\n", 18, false, {u"https://open.spotify.com/search/Eletrofunk%20%2F%20MTG/playlists"}},
+        {"1 2\n", 4, false, {u"https://www.deezer.com/pt/playlist/6880421184"}},
+        {"1 2\n", 21, false, {u"https://www.deezer.com/pt/search/P%C3%A9%20de%20Serra%20e%20Xote/playlist"}},
+        {"1 2\n", 29, false, {u"https://www.deezer.com/br/playlist/11943608401"}},
+        {"1 2\n", 30, false, {u"https://www.deezer.com/br/search/Brega/playlist"}},
+        {"2 2\n", 0, false, {u"https://music.youtube.com/playlist?list=PL4fGSI1pDJn7rGBE8kEC0CqTa1nMh9AKB"}},
+        {"2 2\n", 11, false, {u"https://music.youtube.com/search?q=Ax%C3%A9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings, 3) + ", tile " + std::to_string(c.tile));
+        StartAfresh();
+        WriteSettings(c.settings);
+        RefuseLinks(c.refuseApp, false);
+        std::vector<headless::Step> steps = {[&c] { OpenFolder(c.tile); }};
+        if (c.refuseApp) steps.push_back([] { AnswerMessageBox(FindMessageBox(), u"Sim"); });
+        steps.push_back([&c] { EXPECT_EQ(c.links, headless::ShellRequests()); });
+        Run(std::move(steps));
+    }
+}
+
 // A bonus folder has no Deezer or YouTube Music link. Its tile is hidden then,
 // but were it opened, the browser path finds no link and does nothing at all.
 TEST_F(OpenClickTest, FolderWithoutALinkOpensNothing) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/percent_encode.h"
 #include "platform/backend/headless/headless.h"
 #include "tests/scenario/scenario_fixture.h"
 
@@ -96,11 +97,14 @@ void AnswerMessageBox(HWND box, const std::u16string& caption) {
     ClickCentre(button);
 }
 
-std::u16string WebLinkOf(int index, Service service) { return Ascii(LinkFor(FolderCatalogue[index], service)); }
+std::u16string WebLinkOf(int index, Service service) { return Ascii(LinkFor(FolderCatalogue[index], service).text); }
 
 std::u16string AppLinkOf(int index) {
-    const char* web = FolderCatalogue[index].spotifyLink;
-    return u"spotify:playlist:" + Ascii(strstr(web, "/playlist/") + strlen("/playlist/"));
+    const FolderEntry& entry = FolderCatalogue[index];
+    if (entry.spotifyPlaylist[0] != 0) return u"spotify:playlist:" + Ascii(entry.spotifyPlaylist);
+    char name[128];
+    if (!PercentEncode(entry.name, name, sizeof name)) return u"";
+    return u"spotify:search:" + Ascii(name);
 }
 
 void SaveShot(HWND window, const std::string& name) {
