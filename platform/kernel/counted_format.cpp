@@ -7,11 +7,16 @@
 // %ls and %lc are always wide). And the l size is 32 bits, as long is on
 // Windows. Narrow text is UTF-8 here, the layer's only multi-byte code page.
 //
-// The output is built whole and then stored, cut to fit: with _TRUNCATE the
-// call stores what fits, always terminates, and answers -1 when it had to cut.
-// Numbers are formatted by the C library from a rebuilt narrow directive, so
-// flags, width and precision mean exactly what they mean in C.
+// The output is built and then stored, cut to fit: with _TRUNCATE the call
+// stores what fits, always terminates, and answers -1 when it had to cut. Only
+// as much is built as the buffer can show, plus one unit to tell a cut from a
+// fit, so a width or precision of INT_MAX costs nothing. Numbers are formatted
+// by the C library from a rebuilt narrow directive, so flags, width and
+// precision mean exactly what they mean in C; when the C library fails, the
+// call fails as Microsoft's does: -1 and an empty buffer.
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,6 +34,17 @@ struct ArgList {
 };
 
 enum class ArgSize { Default, Char, Short, Long32, Long64, SizeT, Wide, Narrow };
+
+// The text built so far, never longer than `cap`: the most the caller can see
+// plus one unit.
+template <class C>
+struct Output {
+    std::basic_string<C> text;
+    size_t cap = 0;
+    bool failed = false;  // the C library refused a conversion
+    size_t Room() const { return text.size() < cap ? cap - text.size() : 0; }
+    bool Full() const { return text.size() >= cap; }
+};
 
 struct Directive {
     std::string flags;  // any of "-+ #0", as written
@@ -59,37 +75,59 @@ void AppendWide(const char16_t* s, size_t n, std::basic_string<C>& out) {
 }
 
 // Pads a converted piece to the directive's width. Microsoft pads text with
-// zeros too when the 0 flag is given.
+// zeros too when the 0 flag is given. Padding past the room left would never
+// be seen, so it is not built.
 template <class C>
-void AppendPadded(const std::basic_string<C>& piece, const Directive& d, std::basic_string<C>& out) {
+void AppendPadded(const std::basic_string<C>& piece, const Directive& d, Output<C>& out) {
     const size_t width = d.width > 0 ? static_cast<size_t>(d.width) : 0;
-    const size_t fill = piece.size() < width ? width - piece.size() : 0;
+    const size_t fill = std::min(piece.size() < width ? width - piece.size() : 0, out.Room());
     if (d.leftAlign()) {
-        out += piece;
-        out.append(fill, C(' '));
+        out.text += piece;
+        out.text.append(std::min(fill, out.Room()), C(' '));
     } else {
-        out.append(fill, C(d.zeroPad() ? '0' : ' '));
-        out += piece;
+        out.text.append(fill, C(d.zeroPad() ? '0' : ' '));
+        if (!out.Full()) out.text += piece;
     }
+}
+
+// A width or precision so large that the visible part cannot depend on it is
+// brought down to one that gives the same visible part. A double's exact
+// decimal expansion ends within 1100 digits, so digits beyond those are zeros
+// and round nothing; a number without its padding is shorter than 1100 + 400.
+constexpr long long kExactDigits = 1100;
+constexpr long long kLongestNumber = 400;
+
+int Bounded(int value, long long bound) {
+    return value > bound ? static_cast<int>(std::min<long long>(bound, INT_MAX)) : value;
 }
 
 // Formats one number with the C library from the directive rebuilt in narrow form.
 template <class C, class T>
-void AppendNumber(const Directive& d, const char* length, T value, std::basic_string<C>& out) {
+void AppendNumber(const Directive& d, const char* length, T value, Output<C>& out) {
+    if (out.Full() || out.failed) return;
+    const long long room = static_cast<long long>(std::min<size_t>(out.Room(), INT_MAX));
+    const int precision = Bounded(d.precision, std::max(room + 64, kExactDigits));
+    const int width = Bounded(d.width, room + 1 + std::max(precision, 0) + kLongestNumber);
     std::string directive = "%" + d.flags;
-    if (d.width >= 0) directive += std::to_string(d.width);
-    if (d.precision >= 0) directive += "." + std::to_string(d.precision);
+    if (width >= 0) directive += std::to_string(width);
+    if (precision >= 0) directive += "." + std::to_string(precision);
     directive += length;
     directive += d.conversion;
     const int n = std::snprintf(nullptr, 0, directive.c_str(), value);
-    if (n <= 0) return;
+    if (n < 0) {
+        out.failed = true;
+        return;
+    }
     std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), directive.c_str(), value);
-    AppendNarrow(text.data(), static_cast<size_t>(n), out);
+    if (std::snprintf(text.data(), text.size(), directive.c_str(), value) != n) {
+        out.failed = true;
+        return;
+    }
+    AppendNarrow(text.data(), static_cast<size_t>(n), out.text);
 }
 
 template <class C>
-void AppendSigned(const Directive& d, ArgList& args, std::basic_string<C>& out) {
+void AppendSigned(const Directive& d, ArgList& args, Output<C>& out) {
     long long value = 0;
     switch (d.size) {
         case ArgSize::Char: value = static_cast<signed char>(va_arg(args.list, int)); break;
@@ -102,7 +140,7 @@ void AppendSigned(const Directive& d, ArgList& args, std::basic_string<C>& out) 
 }
 
 template <class C>
-void AppendUnsigned(const Directive& d, ArgList& args, std::basic_string<C>& out) {
+void AppendUnsigned(const Directive& d, ArgList& args, Output<C>& out) {
     unsigned long long value = 0;
     switch (d.size) {
         case ArgSize::Char: value = static_cast<unsigned char>(va_arg(args.list, unsigned)); break;
@@ -125,7 +163,7 @@ bool TakesWide(const Directive& d) {
 }
 
 template <class C>
-void AppendCharacter(const Directive& d, ArgList& args, std::basic_string<C>& out) {
+void AppendCharacter(const Directive& d, ArgList& args, Output<C>& out) {
     std::basic_string<C> piece;
     if (TakesWide<C>(d)) {
         const char16_t c = static_cast<char16_t>(va_arg(args.list, int));
@@ -138,8 +176,14 @@ void AppendCharacter(const Directive& d, ArgList& args, std::basic_string<C>& ou
 }
 
 template <class C>
-void AppendString(const Directive& d, ArgList& args, std::basic_string<C>& out) {
-    const size_t max = d.precision >= 0 ? static_cast<size_t>(d.precision) : static_cast<size_t>(-1);
+void AppendString(const Directive& d, ArgList& args, Output<C>& out) {
+    // No more of the argument is read than could be shown (and, with a
+    // precision, than the precision allows). A unit of either output comes
+    // from at most three bytes or one unit of the argument, and a sequence
+    // cut at the end spoils only what lies past the room.
+    const size_t room = out.Room();
+    const size_t visible = room < SIZE_MAX / 8 ? room * 4 + 4 : SIZE_MAX;
+    const size_t max = std::min(d.precision >= 0 ? static_cast<size_t>(d.precision) : SIZE_MAX, visible);
     std::basic_string<C> piece;
     if (TakesWide<C>(d)) {
         const char16_t* s = va_arg(args.list, const char16_t*);
@@ -196,8 +240,9 @@ bool ReadDirective(const C*& p, ArgList& args, Directive& d) {
     while (*p && IsAscii(*p) && std::strchr("-+ #0", static_cast<char>(*p))) d.flags += static_cast<char>(*p++);
     d.width = ReadCount(p, args);
     if (d.width < 0) {
+        // A negative '*' width aligns left; INT_MIN has no positive twin.
         d.flags += '-';
-        d.width = -d.width;
+        d.width = d.width == INT_MIN ? INT_MAX : -d.width;
     }
     if (*p == C('.')) {
         ++p;
@@ -211,9 +256,9 @@ bool ReadDirective(const C*& p, ArgList& args, Directive& d) {
 }
 
 template <class C>
-bool AppendDirective(const Directive& d, ArgList& args, std::basic_string<C>& out) {
+bool AppendDirective(const Directive& d, ArgList& args, Output<C>& out) {
     switch (d.conversion) {
-        case '%': out.push_back(C('%')); return true;
+        case '%': out.text.push_back(C('%')); return true;
         case 'd':
         case 'i': AppendSigned(d, args, out); return true;
         case 'u':
@@ -228,7 +273,7 @@ bool AppendDirective(const Directive& d, ArgList& args, std::basic_string<C>& ou
             char text[32];
             const int n = std::snprintf(text, sizeof text, "%016llX",
                                         static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(args.list, void*))));
-            AppendNarrow(text, static_cast<size_t>(n), out);
+            AppendNarrow(text, static_cast<size_t>(n), out.text);
             return true;
         }
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
@@ -239,28 +284,35 @@ bool AppendDirective(const Directive& d, ArgList& args, std::basic_string<C>& ou
     }
 }
 
-// Formats the whole text; false when the format holds an invalid directive.
+// Formats the text up to out.cap units; false when the format holds an
+// invalid directive. The whole format is read even once the output is full,
+// so a bad directive anywhere fails the call as it would with a large buffer.
 template <class C>
-bool FormatText(const C* format, ArgList& args, std::basic_string<C>& out) {
+bool FormatText(const C* format, ArgList& args, Output<C>& out) {
     for (const C* p = format; *p;) {
         if (*p != C('%')) {
-            out.push_back(*p++);
+            if (!out.Full()) out.text.push_back(*p);
+            ++p;
             continue;
         }
         ++p;
         Directive d;
         if (!ReadDirective(p, args, d) || !AppendDirective(d, args, out)) return false;
+        if (out.text.size() > out.cap) out.text.resize(out.cap);
     }
     return true;
 }
 
-// Stores text in a buffer of size units under Microsoft's count rules.
+// The most units a call may store: the buffer less its terminator, or fewer
+// when count asks for fewer.
+size_t StoreLimit(size_t size, size_t count) { return count != _TRUNCATE && count < size ? count : size - 1; }
+
+// Stores text (built up to limit + 1 units) in a buffer of size units under
+// Microsoft's count rules.
 template <class C>
 int StoreCounted(const std::basic_string<C>& text, C* buffer, size_t size, size_t count) {
-    size_t limit = size - 1;
-    if (count != _TRUNCATE && count < size) {
-        limit = count;
-    } else if (count != _TRUNCATE && text.size() > limit) {
+    const size_t limit = StoreLimit(size, count);
+    if (count != _TRUNCATE && count >= size && text.size() > limit) {
         // Not allowed to cut: Microsoft's runtime empties the buffer and fails.
         buffer[0] = 0;
         errno = ERANGE;
@@ -281,15 +333,16 @@ int CountedFormat(C* buffer, size_t size, size_t count, const C* format, va_list
     }
     ArgList list;
     va_copy(list.list, args);
-    std::basic_string<C> text;
-    const bool ok = FormatText(format, list, text);
+    Output<C> out;
+    out.cap = StoreLimit(size, count) + 1;
+    const bool ok = FormatText(format, list, out);
     va_end(list.list);
-    if (!ok) {
+    if (!ok || out.failed) {
         buffer[0] = 0;
-        errno = EINVAL;
+        if (!ok || errno == 0) errno = EINVAL;
         return -1;
     }
-    return StoreCounted(text, buffer, size, count);
+    return StoreCounted(out.text, buffer, size, count);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // cutting and terminating of output that does not fit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <string>
 
 #include "platform/win32.h"
@@ -107,6 +109,76 @@ TEST(CountedNarrowFormat, SwapsTheStringConventions) {
     EXPECT_STREQ("ab|\xC3\xA9|cd|123", out);
     EXPECT_EQ(-1, _snprintf_s(out, 4, _TRUNCATE, "%s", "Zumbalo"));
     EXPECT_STREQ("Zum", out);
+}
+
+}  // namespace
+
+namespace {
+
+// Widths and precisions at the ends of int: the visible part is what an
+// unbounded print would show first, the call answers -1 because it cut, and it
+// builds no more than the buffer shows (an INT_MAX width would otherwise mean
+// gigabytes of padding).
+TEST(CountedWideFormat, ExtremeWidthsAndPrecisionsShowTheStartOfTheWholeText) {
+    constexpr size_t kSize = 16;  // 15 units and the terminator
+    const std::u16string spaces(14, u' ');
+    struct Case {
+        const char* name;
+        std::u16string stored;
+        int result;
+        int actual;
+        std::u16string out;
+    };
+    WCHAR out[kSize];
+    auto run = [&](const char* name, std::u16string stored, int result, auto... args) {
+        const int actual = _snwprintf_s(out, kSize, _TRUNCATE, args...);
+        return Case{name, std::move(stored), result, actual, std::u16string(out)};
+    };
+    const Case cases[] = {
+        run("INT_MIN star width aligns left", u"5" + spaces, -1, u"%*d", INT_MIN, 5),
+        run("INT_MIN star width on a string", u"ab" + std::u16string(13, u' '), -1, u"%*s", INT_MIN, u"ab"),
+        run("INT_MIN star width on a character", u"x" + spaces, -1, u"%*c", INT_MIN, u'x'),
+        run("INT_MAX star width pads first", std::u16string(15, u' '), -1, u"%*d", INT_MAX, 5),
+        run("INT_MAX width on a string", std::u16string(15, u' '), -1, u"%*s", INT_MAX, u"ab"),
+        run("INT_MAX width, left aligned", u"ab" + std::u16string(13, u' '), -1, u"%-*s", INT_MAX, u"ab"),
+        run("INT_MAX width with zeros keeps the sign first", u"-" + std::u16string(14, u'0'), -1, u"%0*d", INT_MAX,
+            -7),
+        run("INT_MAX precision on an integer", std::u16string(15, u'0'), -1, u"%.*d", INT_MAX, 5),
+        run("INT_MAX precision on a double", u"0.5" + std::u16string(12, u'0'), -1, u"%.*f", INT_MAX, 0.5),
+        run("INT_MAX precision, exponent form", u"1.2500000000000", -1, u"%.*e", INT_MAX, 1.25),
+        run("INT_MAX width and precision", std::u16string(15, u' '), -1, u"%*.*f", INT_MAX, INT_MAX, 1.0),
+        run("INT_MAX precision on a string is only a limit", u"abc", 3, u"%.*s", INT_MAX, u"abc"),
+        run("a huge written width", std::u16string(15, u' '), -1, u"%2147483647d", 1),
+        run("text after a full buffer is not built", u"Spotify" + std::u16string(8, u' '), -1, u"Spotify%*s%s",
+            INT_MAX, u"", u"Deezer"),
+        run("a bad directive after a full buffer still fails", u"", -1, u"%*d%n", INT_MAX, 1, nullptr),
+        run("a negative star precision is none", u"3.141593", 8, u"%.*f", INT_MIN, 3.14159265),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result, c.actual);
+        EXPECT_EQ(c.stored, c.out);
+    }
+}
+
+TEST(CountedWideFormat, ExtremeWidthUnderTheCountRules) {
+    WCHAR out[16];
+    EXPECT_EQ(-1, _snwprintf_s(out, 16, 4, u"%*d", INT_MAX, 1)) << "count below the size cuts";
+    EXPECT_EQ(std::u16string(4, u' '), std::u16string(out));
+    errno = 0;
+    EXPECT_EQ(-1, _snwprintf_s(out, 16, 20, u"%*d", INT_MIN, 1)) << "count above the size may not cut";
+    EXPECT_EQ(std::u16string(), std::u16string(out));
+    EXPECT_EQ(ERANGE, errno);
+}
+
+TEST(CountedNarrowFormat, ExtremeWidthsToo) {
+    char out[8];
+    EXPECT_EQ(-1, _snprintf_s(out, sizeof out, _TRUNCATE, "%*d", INT_MIN, 42));
+    EXPECT_STREQ("42     ", out);
+    EXPECT_EQ(-1, _snprintf_s(out, sizeof out, _TRUNCATE, "%.*u", INT_MAX, 42u));
+    EXPECT_STREQ("0000000", out);
+    EXPECT_EQ(-1, _snprintf_s(out, sizeof out, _TRUNCATE, "%*S", INT_MAX, u"\u00E9"));
+    EXPECT_STREQ("       ", out);
 }
 
 }  // namespace
