@@ -6,6 +6,7 @@
 // and is clipped, where Pango would break it inside. Pango shapes and draws
 // each finished line.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/text_run.h"
 
@@ -152,12 +153,46 @@ int FirstLineY(const RECT& rect, int lineHeight, UINT format) {
     return rect.top;
 }
 
+// The layout adds and subtracts coordinates, widths and heights, and Cairo
+// holds coordinates in fixed point up to about +-2^23, so the layout takes
+// coordinates only within +-2^22: far beyond any surface, within Cairo's
+// reach, and with room to spare before an int overflows.
+constexpr LONG kFarthest = 1 << 22;
+
+bool IsFar(const RECT& r) {
+    auto far = [](LONG v) { return v < -kFarthest || v > kFarthest; };
+    return far(r.left) || far(r.top) || far(r.right) || far(r.bottom);
+}
+
+// Drawing clips to the rectangle, so an empty or inverted one shows nothing.
+bool ClipsEverything(const RECT& r, UINT format) {
+    return !(format & (DT_NOCLIP | DT_CALCRECT)) && (r.right <= r.left || r.bottom <= r.top);
+}
+
+LONG Saturated(long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
+
 }  // namespace
 }  // namespace platform::gdi
 
 using namespace platform::gdi;
 
+// DrawTextW for the rectangles the layout does not take as they are: far ones
+// are brought within reach, and one that clips everything is only measured,
+// so the text's height is still the answer.
+static int DrawTextInReach(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+    auto near = [](LONG v) { return std::clamp(v, -kFarthest, kFarthest); };
+    RECT safe{near(rect->left), near(rect->top), near(rect->right), near(rect->bottom)};
+    const bool measureOnly = ClipsEverything(safe, format);
+    const int result = DrawTextW(hdc, text, count, &safe, measureOnly ? format | DT_CALCRECT : format);
+    if ((format & DT_CALCRECT) && !measureOnly) {
+        rect->right = Saturated(static_cast<long long>(rect->left) + (safe.right - safe.left));
+        rect->bottom = Saturated(static_cast<long long>(rect->top) + (safe.bottom - safe.top));
+    }
+    return result;
+}
+
 int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+    if (rect && (IsFar(*rect) || ClipsEverything(*rect, format))) return DrawTextInReach(hdc, text, count, rect, format);
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc || !rect || (!text && count != 0)) return 0;
     size_t length = count < 0 ? std::char_traits<char16_t>::length(text) : static_cast<size_t>(count);

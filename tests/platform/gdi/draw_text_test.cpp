@@ -266,3 +266,84 @@ TEST_F(DrawTextTest, TextStaysInsideTheDcClip) {
     TextOutW(dc_, 10, 70, u"Sim", 3);
     EXPECT_EQ(Count(RGB(0, 200, 0), 40, 0, 300, 120), 0) << "the background fill is clipped too";
 }
+
+TEST_F(DrawTextTest, AnEmptyOrInvertedRectangleClipsEverything) {
+    struct Case {
+        const char* name;
+        RECT box;
+        UINT format;
+        bool inks;
+    } cases[] = {
+        {"inverted across", RECT{240, 20, 40, 78}, DT_SINGLELINE, false},
+        {"inverted down", RECT{40, 78, 240, 20}, DT_SINGLELINE | DT_VCENTER, false},
+        {"inverted both ways", RECT{240, 78, 40, 20}, DT_CENTER | DT_WORDBREAK, false},
+        {"no width", RECT{40, 20, 40, 78}, DT_SINGLELINE, false},
+        {"no height", RECT{40, 20, 240, 20}, 0, false},
+        {"inverted but not clipped", RECT{240, 78, 40, 20}, DT_SINGLELINE | DT_NOCLIP, true},
+        {"no height but not clipped", RECT{40, 20, 240, 20}, DT_NOCLIP, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT measured = c.box;
+        const int height = DrawTextW(dc_, u"Piseiro & Pisadinha", -1, &measured, c.format | DT_CALCRECT);
+        RECT r = c.box;
+        Reopen(300, 120);
+        EXPECT_EQ(DrawTextW(dc_, u"Piseiro & Pisadinha", -1, &r, c.format), height) << "the text is still measured";
+        EXPECT_TRUE(EqualRect(&r, &c.box)) << "drawing leaves the rectangle alone";
+        const RECT ink = InkBox();
+        EXPECT_EQ(c.inks, ink.right > ink.left);
+    }
+}
+
+TEST_F(DrawTextTest, ExtremeRectanglesNeitherOverflowNorLoseWhatShows) {
+    const std::u16string text = u"Forró Novo";
+    const int w = Width(text);
+    struct Case {
+        const char* name;
+        RECT box;
+        UINT format;
+        RECT like;  // a small rectangle that shows the same
+    } cases[] = {
+        {"left aligned to the far right", RECT{0, 0, INT32_MAX, 50}, DT_SINGLELINE, RECT{0, 0, 300, 50}},
+        {"right aligned from the far left", RECT{INT32_MIN, 0, 280, 50}, DT_SINGLELINE | DT_RIGHT,
+         RECT{0, 0, 280, 50}},
+        {"bottom aligned from far above", RECT{10, INT32_MIN, 290, 100}, DT_SINGLELINE | DT_BOTTOM,
+         RECT{10, 0, 290, 100}},
+        {"word wrap in a huge rectangle", RECT{5, 5, INT32_MAX, INT32_MAX}, DT_WORDBREAK, RECT{5, 5, 300, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RECT expected = Draw(text, c.like, c.format);
+        const RECT actual = Draw(text, c.box, c.format);
+        EXPECT_GT(expected.right, expected.left);
+        EXPECT_TRUE(EqualRect(&expected, &actual)) << actual.left << "," << actual.top << "," << actual.right << ","
+                                                   << actual.bottom << " instead of " << expected.left << ","
+                                                   << expected.top << "," << expected.right << "," << expected.bottom;
+    }
+    const RECT everywhere[] = {
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+        {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN},
+        {INT32_MAX - 1, 0, INT32_MAX, 40},
+        {INT32_MIN, 0, INT32_MIN + 1, 40},
+    };
+    const UINT formats[] = {DT_SINGLELINE | DT_CENTER | DT_VCENTER, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM,
+                            DT_WORDBREAK | DT_CENTER, DT_SINGLELINE | DT_END_ELLIPSIS, DT_NOCLIP | DT_CENTER};
+    for (const RECT& box : everywhere) {
+        for (UINT format : formats) {
+            SCOPED_TRACE(testing::Message() << box.left << "," << box.top << "," << box.right << ","
+                                            << box.bottom << " format " << format);
+            RECT r = box;
+            const int drawn = DrawTextW(dc_, text.c_str(), -1, &r, format);
+            EXPECT_TRUE(EqualRect(&r, &box));
+            r = box;
+            EXPECT_EQ(DrawTextW(dc_, text.c_str(), -1, &r, format | DT_CALCRECT), drawn);
+            EXPECT_EQ(r.left, box.left);
+            EXPECT_EQ(r.top, box.top);
+            const long long wide = static_cast<long long>(box.left) + w;
+            if ((format & DT_SINGLELINE) && !(format & DT_END_ELLIPSIS)) {
+                EXPECT_EQ(r.right, static_cast<LONG>(std::min<long long>(wide, INT32_MAX)));
+            }
+            EXPECT_GE(r.bottom, box.top) << "the height is never negative";
+        }
+    }
+}
