@@ -18,6 +18,16 @@ size_t FittingPrefix(std::u16string_view text, size_t count) {
     return SnapToBoundary(text, count);
 }
 
+// A change can join a lone high surrogate and a lone low one into a pair
+// around the caret (the text held halves already, or the insertion brought
+// one). The caret then steps out of the pair: past it when something was
+// inserted, which the caret stays after, or back before it when something
+// was only removed.
+size_t OutsidePair(std::u16string_view text, size_t pos, bool inserted) {
+    const size_t before = SnapToBoundary(text, pos);
+    return before == pos || !inserted ? before : NextCharBoundary(text, before);
+}
+
 void Remember(EditText& edit) {
     edit.undo = EditSnapshot{edit.text, edit.anchor, edit.caret};
     edit.canUndo = true;
@@ -32,7 +42,7 @@ EditChange DeleteToward(EditText& edit, size_t target) {
     if (start == end) return {};
     Remember(edit);
     edit.text.erase(start, end - start);
-    edit.caret = edit.anchor = start;
+    edit.caret = edit.anchor = OutsidePair(edit.text, start, false);
     edit.typing = false;
     return EditChange{true, false};
 }
@@ -124,7 +134,7 @@ EditChange ReplaceSelection(EditText& edit, std::u16string_view insert, UndoStep
         Remember(edit);
     }
     edit.text.replace(start, removed, fitted);
-    edit.caret = edit.anchor = start + fitted.size();
+    edit.caret = edit.anchor = OutsidePair(edit.text, start + fitted.size(), !fitted.empty());
     edit.typing = undo == UndoStep::kTyping;
     return change;
 }

@@ -288,6 +288,37 @@ TEST_F(EditTest, PasteTakesTheFirstLineAndNothingFromAnEmptyClipboard) {
     EXPECT_EQ(TextOf(edit), u"bc");
 }
 
+TEST_F(EditTest, TextWithLoneSurrogatesNeverLeavesTheCaretInsideAPair) {
+    struct Case {
+        const char* name;
+        std::u16string text;  // set with WM_SETTEXT
+        DWORD at;             // where the caret is put before the paste
+        std::u16string clip;
+        std::u16string expected;
+        DWORD caret;
+    } cases[] = {
+        {"a lone high pasted before a lone low", u"a\xDE00", 1, u"\xD83D", u"a\U0001F600", 3},
+        {"a lone low pasted after a lone high", u"\xD83D" u"a", 1, u"\xDE00", u"\U0001F600" u"a", 2},
+        {"a paste that ends in a high", u"\xDE00", 0, u"Forr\u00F3 \xD83D", u"Forr\u00F3 \U0001F600", 8},
+    };
+    HWND edit = Edit();
+    SetFocus(edit);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowTextW(edit, c.text.c_str());
+        SendMessageW(edit, EM_SETSEL, c.at, c.at);
+        headless::SetClipboardText(c.clip);
+        headless::PressKey('V', true);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(TextOf(edit), c.expected);
+        EXPECT_EQ(Selection(edit), std::make_pair(c.caret, c.caret));
+        // Backspace from there takes the pair whole.
+        headless::PressKey(VK_BACK);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(TextOf(edit).size(), c.expected.size() - 2);
+    }
+}
+
 TEST_F(EditTest, TheLengthLimit) {
     HWND edit = Edit();
     SetFocus(edit);

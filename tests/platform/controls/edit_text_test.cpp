@@ -110,6 +110,42 @@ TEST(EditTextEditing, DeletingAndReplacing) {
     }
 }
 
+// Lone surrogates can meet their other half through an edit; the caret never
+// stays between the two.
+TEST(EditTextEditing, AnEditThatJoinsAPairLeavesTheCaretOutsideIt) {
+    auto insert = [](std::u16string text) {
+        return [text](EditText& t) { return ReplaceSelection(t, text, UndoStep::kSeparate); };
+    };
+    auto clear = [](EditText& t) { return ReplaceSelection(t, u"", UndoStep::kSeparate); };
+    const EditCase cases[] = {
+        {"a lone high pasted before a lone low", u"\xDE00", 0, 0, insert(u"\xD83D"), u"\U0001F600", 2, true},
+        {"a paste ending in a high before a low", u"ab\xDE00", 2, 2, insert(u"xy\xD83D"), u"abxy\U0001F600", 6, true},
+        {"typing a lone high before a low", u"a\xDE00", 1, 1,
+         [](EditText& t) { return ReplaceSelection(t, u"\xD83D", UndoStep::kTyping); }, u"a\U0001F600", 3, true},
+        {"a paste starting with a low after a high", u"\xD83D" u"b", 1, 1, insert(u"\xDE00x"), u"\U0001F600xb", 3, true},
+        {"replacing a selection between the halves", u"\xD83DXY\xDE00", 1, 3, insert(u"\xDE01\xD83D"),
+         u"\U0001F601\U0001F600", 4, true},
+        {"clearing a selection between the halves", u"\xD83DXY\xDE00", 3, 1, clear, u"\U0001F600", 0, true},
+        {"backspace between the halves", u"\xD83DX\xDE00", 2, 2, DeleteBackward, u"\U0001F600", 0, true},
+        {"delete between the halves", u"\xD83DX\xDE00", 1, 1, DeleteForward, u"\U0001F600", 0, true},
+        {"word delete between the halves", u"\xD83D  \xDE00", 1, 1, DeleteWordForward, u"\U0001F600", 0, true},
+        {"lone halves that stay apart", u"\xDE00\xD83D", 1, 1, insert(u"x"), u"\xDE00x\xD83D", 2, true},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditText t;
+        t.text = c.text;
+        t.anchor = c.anchor;
+        t.caret = c.caret;
+        EditChange change = c.edit(t);
+        EXPECT_EQ(t.text, c.expectedText);
+        EXPECT_EQ(t.caret, c.expectedCaret);
+        EXPECT_EQ(t.anchor, t.caret);
+        EXPECT_EQ(SnapToBoundary(t.text, t.caret), t.caret) << "never inside a pair";
+        EXPECT_EQ(change.changed, c.changed);
+    }
+}
+
 TEST(EditTextEditing, InsertionIsCutToTheLimitWithoutSplittingAPair) {
     EditText t;
     t.text = u"abc";
