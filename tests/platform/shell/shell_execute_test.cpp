@@ -69,4 +69,39 @@ TEST_F(ShellExecuteTest, OtherVerbsAndMissingFilesAreRefusedWithoutAskingTheDesk
     }
 }
 
+// Only https and spotify links exist in the program; whatever else reaches
+// ShellExecuteW never reaches the desktop.
+TEST_F(ShellExecuteTest, OnlyHttpsAndSpotifyLinksReachTheDesktop) {
+    struct Case {
+        const char* name;
+        LPCWSTR link;
+        int expected;  // 0: handed over, and the desktop's answer comes back
+    };
+    const Case cases[] = {
+        {"https", u"https://www.deezer.com/br/playlist/1", 0},
+        {"spotify", u"spotify:playlist:37i9dQZF1DX0FOF1IUWK1W", 0},
+        {"schemes ignore case", u"HTTPS://music.youtube.com/playlist?list=PLx", 0},
+        {"Spotify in capitals", u"Spotify:playlist:37i9dQZF1DX0FOF1IUWK1W", 0},
+        {"a local file", u"file:///etc/passwd", SE_ERR_NOASSOC},
+        {"script", u"javascript:alert(1)", SE_ERR_NOASSOC},
+        {"plain http", u"http://open.spotify.com/playlist/x", SE_ERR_NOASSOC},
+        {"a scheme that starts like https", u"httpsx://x", SE_ERR_NOASSOC},
+        {"a scheme that ends like spotify", u"xspotify:playlist:x", SE_ERR_NOASSOC},
+        {"mail", u"mailto:a@b.c", SE_ERR_NOASSOC},
+        {"a program's own scheme", u"steam://run/1", SE_ERR_NOASSOC},
+        {"a drive letter reads as a scheme", u"C:\\Windows\\notepad.exe", SE_ERR_NOASSOC},
+        {"a bare path", u"/usr/bin/xterm", ERROR_FILE_NOT_FOUND},
+        {"a relative path", u"zumbalo", ERROR_FILE_NOT_FOUND},
+        {"a blank before the scheme", u" https://x", ERROR_FILE_NOT_FOUND},
+        {"a command line", u"xterm -e sh", ERROR_FILE_NOT_FOUND},
+    };
+    headless::SetShellResult([](const std::u16string&) { return 42; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::ClearShellRequests();
+        EXPECT_EQ(Call(u"open", c.link), c.expected ? c.expected : 42);
+        EXPECT_EQ(headless::ShellRequests().size(), c.expected ? 0u : 1u);
+    }
+}
+
 }  // namespace
