@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(once == ReferenceFold(c), "folding agrees with the reference table");
     }
 
-    const FolderEntry entry{name.c_str(), nullptr, nullptr, nullptr, 0};
+    FolderEntry entry{};
+    entry.name = name.c_str();
     const std::u16string typed = query;
     const bool matches = FolderMatches(query.c_str(), entry);
     FUZZ_CHECK(query == typed, "the query is left as the user typed it");

@@ -160,8 +160,8 @@ int FirstLineY(const RECT& rect, int lineHeight, UINT format) {
 constexpr LONG kFarthest = 1 << 22;
 
 bool IsFar(const RECT& r) {
-    auto far = [](LONG v) { return v < -kFarthest || v > kFarthest; };
-    return far(r.left) || far(r.top) || far(r.right) || far(r.bottom);
+    auto beyond = [](LONG v) { return v < -kFarthest || v > kFarthest; };
+    return beyond(r.left) || beyond(r.top) || beyond(r.right) || beyond(r.bottom);
 }
 
 // Drawing clips to the rectangle, so an empty or inverted one shows nothing.
@@ -180,8 +180,8 @@ using namespace platform::gdi;
 // are brought within reach, and one that clips everything is only measured,
 // so the text's height is still the answer.
 static int DrawTextInReach(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
-    auto near = [](LONG v) { return std::clamp(v, -kFarthest, kFarthest); };
-    RECT safe{near(rect->left), near(rect->top), near(rect->right), near(rect->bottom)};
+    auto within = [](LONG v) { return std::clamp(v, -kFarthest, kFarthest); };
+    RECT safe{within(rect->left), within(rect->top), within(rect->right), within(rect->bottom)};
     const bool measureOnly = ClipsEverything(safe, format);
     const int result = DrawTextW(hdc, text, count, &safe, measureOnly ? format | DT_CALCRECT : format);
     if ((format & DT_CALCRECT) && !measureOnly) {
