@@ -10,13 +10,16 @@ const WCHAR MsgSpotifyMissing[] =
     TEXT("O aplicativo Spotify não parece estar instalado neste computador.\n\n"
          "Quer abrir a playlist no navegador?");
 const WCHAR MsgDeezerNoApp[] =
-    TEXT("O Deezer não tem um aplicativo oficial comum para Windows, então a playlist abre pelo navegador.\n\n"
+    TEXT("O Deezer não tem um aplicativo oficial comum para ") SYSTEM_NAME_FOR_APPS
+    TEXT(", então a playlist abre pelo navegador.\n\n"
          "Quer abrir no navegador agora?");
 const WCHAR MsgYouTubeNoApp[] =
-    TEXT("O YouTube Music não tem um aplicativo oficial comum para Windows (só como atalho/PWA do navegador), "
+    TEXT("O YouTube Music não tem um aplicativo oficial comum para ") SYSTEM_NAME_FOR_APPS
+    TEXT(" (só como atalho/PWA do navegador), "
          "então a playlist abre pelo navegador.\n\nQuer abrir no navegador agora?");
 const WCHAR MsgBrowserFailed[] =
-    TEXT("Não consegui abrir o navegador. Confira se há um navegador padrão definido no Windows e tente de novo.");
+    TEXT("Não consegui abrir o navegador. Confira se há um navegador padrão definido no ") SYSTEM_NAME_FOR_SETTINGS
+    TEXT(" e tente de novo.");
 const WCHAR MsgCaption[] = TEXT("Zumbalo");
 
 namespace {

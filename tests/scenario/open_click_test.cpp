@@ -34,13 +34,13 @@ constexpr int kCloseBox = -1;
 constexpr const char16_t* kSpotifyMissing =
     u"O aplicativo Spotify não parece estar instalado neste computador.\n\nQuer abrir a playlist no navegador?";
 constexpr const char16_t* kDeezerNoApp =
-    u"O Deezer não tem um aplicativo oficial comum para Windows, então a playlist abre pelo navegador.\n\n"
+    u"O Deezer não tem um aplicativo oficial comum para Linux, então a playlist abre pelo navegador.\n\n"
     u"Quer abrir no navegador agora?";
 constexpr const char16_t* kYouTubeNoApp =
-    u"O YouTube Music não tem um aplicativo oficial comum para Windows (só como atalho/PWA do navegador), então a "
+    u"O YouTube Music não tem um aplicativo oficial comum para Linux (só como atalho/PWA do navegador), então a "
     u"playlist abre pelo navegador.\n\nQuer abrir no navegador agora?";
 constexpr const char16_t* kBrowserFailed =
-    u"Não consegui abrir o navegador. Confira se há um navegador padrão definido no Windows e tente de novo.";
+    u"Não consegui abrir o navegador. Confira se há um navegador padrão definido no sistema e tente de novo.";
 
 struct Box {
     const char16_t* text;
