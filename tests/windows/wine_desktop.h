@@ -1,0 +1,59 @@
+// Wine on a private desktop, for running the Windows build: an Xvfb server
+// with openbox, a fresh Wine prefix in a temporary folder owned by the test
+// (never the home folder), its own wineserver, and the registry values that
+// make Wine's frames, scroll bars, colours and fonts those of Windows 10. The
+// shell's browser is a script that records every link it is given.
+//
+// Everything it starts ends with it, by process id: the program, the
+// wineserver of its prefix (which takes the prefix's other processes with
+// it), openbox and Xvfb. Every wait is bounded.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "x_session.h"
+
+namespace winetest {
+
+class WineDesktop {
+public:
+    static bool WineInstalled();
+    WineDesktop() = default;
+    WineDesktop(const WineDesktop&) = delete;
+    WineDesktop& operator=(const WineDesktop&) = delete;
+    ~WineDesktop();
+
+    // Sets everything up; false with the reason in `error`.
+    bool Start(std::string& error);
+
+    xsession::VirtualDisplay& Display() { return display_; }
+    // The variables every Wine process of this desktop runs with.
+    std::vector<std::string> Environment() const;
+    // Where the program is copied to, and so where its settings file lies.
+    const std::filesystem::path& AppFolder() const { return app_; }
+
+    // Copies the executable into the app folder and starts it under Wine.
+    bool StartProgram(const std::string& exe, xsession::Child& program);
+    // The links the shell handed to the browser so far, one per line.
+    std::vector<std::string> BrowserLinks() const;
+
+private:
+    bool WriteBrowser(std::string& error);
+    bool WriteRegistry(std::string& error);
+
+    std::filesystem::path root_, prefix_, app_, browserLog_;
+    xsession::VirtualDisplay display_;
+    xsession::WindowManager windowManager_;
+    xsession::Child wineserver_;
+};
+
+// Where a window's top-left corner is on the screen.
+bool ScreenPosition(const xsession::VirtualDisplay& display, Window window, int& x, int& y);
+
+// The time Wine gets to set up a prefix or start a program: longer than for
+// our own program, and only ever spent when something is broken.
+constexpr int kWinePatienceMs = 60000;
+
+}  // namespace winetest
