@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -179,6 +180,44 @@ TEST_F(ZumbaloDesktopTest, TheChoiceDialogIsAFixedDialog) {
     ExpectAFixedDialog(dialog);
     ASSERT_TRUE(display_.WaitForPixel(dialog, 4, 4, 0x171322, kPatienceMs));
     Screenshot("desktop-choice-dialog");
+}
+
+// Where the window manager really put a window's client area: its centre in
+// screen coordinates, in half pixels.
+bool ClientCentre(Display* x, Window window, int& doubledX, int& doubledY) {
+    XWindowAttributes attributes;
+    Window child = 0;
+    int left = 0, top = 0;
+    if (!XGetWindowAttributes(x, window, &attributes) ||
+        !XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &left, &top, &child))
+        return false;
+    doubledX = 2 * left + attributes.width;
+    doubledY = 2 * top + attributes.height;
+    return true;
+}
+
+// Centred on the main window as a user sees them: the window manager's frames
+// have the same caption and borders for both, so centred outer rectangles
+// mean centred client areas.
+TEST_F(ZumbaloDesktopTest, TheChoiceDialogIsCentredOnTheMainWindow) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt == 0 ? "first dialog" : "second dialog");
+        Window dialog = OpenChoiceDialog();
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(display_.WaitForPixel(dialog, 4, 4, 0x171322, kPatienceMs));
+        int mainX = 0, mainY = 0, dialogX = 0, dialogY = 0;
+        // The window manager may still be placing it: the final place counts.
+        bool centred = WaitFor([&] {
+            return ClientCentre(display_.X(), main_, mainX, mainY) &&
+                   ClientCentre(display_.X(), dialog, dialogX, dialogY) && std::abs(mainX - dialogX) <= 4 &&
+                   std::abs(mainY - dialogY) <= 4;
+        });
+        EXPECT_TRUE(centred) << "dialog centre (" << dialogX / 2.0 << ", " << dialogY / 2.0 << "), main window centre ("
+                             << mainX / 2.0 << ", " << mainY / 2.0 << ")";
+        if (!centred) Screenshot("desktop-dialog-off-centre");
+        display_.RequestClose(dialog);
+        ASSERT_TRUE(WaitFor([&] { return display_.FindWindow("Onde abrir as pastas", 0) == 0; }));
+    }
 }
 
 TEST_F(ZumbaloDesktopTest, AMessageBoxIsAFixedDialog) {

@@ -120,7 +120,14 @@ void ApplyVisibility(SdlWindow& window, const TopLevelState& state) {
     window.visible = state.visible;
     window.showState = state.showState;
     if (plan.hide) SDL_HideWindow(window.window);
-    if (plan.show) SDL_ShowWindow(window.window);
+    if (plan.show) {
+        // The client area goes where Windows would put it, whatever frame the
+        // desktop draws round it, so a dialog centred on its owner is centred
+        // on the screen too. Placed last, as SDL moves a hidden window back to
+        // its own idea of the corner whenever its size limits change.
+        PlaceClientArea(window.window, state.clientRect.left, state.clientRect.top);
+        SDL_ShowWindow(window.window);
+    }
     Uint32 flags = SDL_GetWindowFlags(window.window);
     switch (plan.showState) {
         case 1:

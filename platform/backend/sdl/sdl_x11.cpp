@@ -1,4 +1,5 @@
-// The window type and Motif hints, and the window manager's _NET_WM_STATE,
+// The window type and Motif hints, the client area's place inside the window
+// manager's frame, and the window manager's _NET_WM_STATE,
 // on the X11 video driver; see sdl_x11.h.
 //
 // SDL sets a normal window type itself when it makes the window, and the
@@ -59,6 +60,38 @@ bool HasAtom(const Atom* atoms, unsigned long count, Atom wanted) {
     return false;
 }
 
+// Whether the window has the ATOM-list property `property` holding `wanted`.
+bool ListsAtom(Display* display, Window window, const char* property, Atom wanted) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False, XA_ATOM, &type,
+                           &format, &count, &after, &value) != Success ||
+        value == nullptr)
+        return false;
+    // Xlib hands format-32 items over as longs, which is what an Atom is.
+    bool listed = format == 32 && HasAtom(reinterpret_cast<const Atom*>(value), count, wanted);
+    XFree(value);
+    return listed;
+}
+
+// The window's _NET_FRAME_EXTENTS (left, right, top, bottom), once set.
+bool FrameExtents(Display* display, Window window, long extents[4]) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &value) != Success ||
+        value == nullptr)
+        return false;
+    bool complete = format == 32 && count == 4;
+    for (unsigned long i = 0; complete && i < 4; ++i) extents[i] = reinterpret_cast<const long*>(value)[i];
+    XFree(value);
+    return complete;
+}
+
 }  // namespace
 
 void TellWindowManager(SDL_Window* window, const FrameHints& hints) {
@@ -67,6 +100,33 @@ void TellWindowManager(SDL_Window* window, const FrameHints& hints) {
     if (!X11WindowOf(window, display, x11Window)) return;
     SetWindowType(display, x11Window, hints.dialog);
     SetMotifHints(display, x11Window, hints);
+    XFlush(display);
+}
+
+void PlaceClientArea(SDL_Window* window, int x, int y) {
+    Display* display = nullptr;
+    Window x11Window = 0;
+    if (!X11WindowOf(window, display, x11Window)) return;
+    Window root = DefaultRootWindow(display);
+    Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (!ListsAtom(display, root, "_NET_SUPPORTED", request)) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x11Window;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // The answer is a property on the window, usually within one round trip;
+    // a window manager that never answers costs a fifth of a second once.
+    long extents[4] = {0, 0, 0, 0};
+    Uint32 deadline = SDL_GetTicks() + 200;
+    for (;;) {
+        XSync(display, False);
+        if (FrameExtents(display, x11Window, extents)) break;
+        if (SDL_TICKS_PASSED(SDL_GetTicks(), deadline)) return;
+        SDL_Delay(1);
+    }
+    XMoveWindow(display, x11Window, x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
     XFlush(display);
 }
 
@@ -103,6 +163,8 @@ bool MappedOnDesktop(SDL_Window* window) {
 #else
 
 void TellWindowManager(SDL_Window*, const FrameHints&) {}
+
+void PlaceClientArea(SDL_Window*, int, int) {}
 
 bool MaximisedOnDesktop(SDL_Window*) { return false; }
 

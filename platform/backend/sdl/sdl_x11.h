@@ -16,6 +16,14 @@ namespace platform::sdl {
 // shown: some window managers read the type only when a window is mapped.
 void TellWindowManager(SDL_Window* window, const FrameHints& hints);
 
+// Puts a window that is not shown yet where a window manager that frames it
+// leaves its client area at screen position (x, y). Window managers put the
+// frame's corner where the window asks to be, so the window asks to be the
+// frame's left and top extents further up and left; the extents are the
+// window manager's own estimate (_NET_REQUEST_FRAME_EXTENTS). Without a
+// window manager that gives one, the window stays where it is.
+void PlaceClientArea(SDL_Window* window, int x, int y);
+
 // Whether the window manager holds the window maximised now, whatever SDL's
 // own flags say. False on other drivers.
 bool MaximisedOnDesktop(SDL_Window* window);
