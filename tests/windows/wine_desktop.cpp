@@ -36,13 +36,28 @@ bool ServerListening(pid_t server) {
 bool WineDesktop::WineInstalled() { return access(kWine, X_OK) == 0 && access(kWineserver, X_OK) == 0; }
 
 WineDesktop::~WineDesktop() {
-    if (wineserver_.Running()) {
-        // Asked to end, the server first ends every process of its prefix.
-        xsession::Run({kWineserver, "-k"}, Environment(), 10000);
-        if (wineserver_.WaitForExit(10000) != 0) wineserver_.Kill();
-    }
+    StopServer();
     std::error_code ignored;
     if (!root_.empty()) fs::remove_all(root_, ignored);
+}
+
+bool WineDesktop::StartServer(std::string& error) {
+    if (!wineserver_.Start({kWineserver, "-f", "-p"}, Environment(), false)) {
+        error = "cannot start wineserver";
+        return false;
+    }
+    if (!xsession::WaitUntil([&] { return ServerListening(wineserver_.Pid()); }, kWinePatienceMs)) {
+        error = "wineserver did not start listening";
+        return false;
+    }
+    return true;
+}
+
+void WineDesktop::StopServer() {
+    if (!wineserver_.Running()) return;
+    // Asked to end, the server first ends every process of its prefix.
+    xsession::Run({kWineserver, "-k"}, Environment(), 10000);
+    if (wineserver_.WaitForExit(10000) != 0) wineserver_.Kill();
 }
 
 std::vector<std::string> WineDesktop::Environment() const {
@@ -89,25 +104,17 @@ bool WineDesktop::Start(std::string& error) {
         error = "openbox did not take over the screen";
         return false;
     }
-    if (!wineserver_.Start({kWineserver, "-f", "-p"}, Environment(), false)) {
-        error = "cannot start wineserver";
-        return false;
-    }
-    if (!xsession::WaitUntil([&] { return ServerListening(wineserver_.Pid()); }, kWinePatienceMs)) {
-        error = "wineserver did not start listening";
-        return false;
-    }
+    if (!StartServer(error)) return false;
     if (xsession::Run({kWine, "wineboot", "-i"}, Environment(), kWinePatienceMs) != 0) {
         error = "wineboot did not set up the prefix";
         return false;
     }
-    if (!WriteBrowser(error) || !WriteRegistry(error)) return false;
-    if (xsession::Run({kWine, "reg", "import", (root_ / "windows10.reg").string()}, Environment(),
-                      kWinePatienceMs) != 0) {
-        error = "reg import failed";
-        return false;
-    }
-    return true;
+    std::string registry;
+    if (!WriteBrowser(error) || !Calibration(registry, error) || !ImportRegistry(registry, error)) return false;
+    // The session wineboot started keeps the system colours of the visual
+    // style it loaded; a new session reads the calibrated ones.
+    StopServer();
+    return StartServer(error);
 }
 
 bool WineDesktop::WriteBrowser(std::string& error) {
@@ -121,15 +128,25 @@ bool WineDesktop::WriteBrowser(std::string& error) {
     return true;
 }
 
-bool WineDesktop::WriteRegistry(std::string& error) {
-    std::string registry = ReadFile(ZUMBALO_WINE_REGISTRY);
+bool WineDesktop::Calibration(std::string& registry, std::string& error) {
+    registry = ReadFile(ZUMBALO_WINE_REGISTRY);
     size_t at = registry.find("@BROWSER@");
     if (at == std::string::npos) {
         error = std::string("no @BROWSER@ in ") + ZUMBALO_WINE_REGISTRY;
         return false;
     }
     registry.replace(at, 9, (root_ / "browser").string());
-    std::ofstream(root_ / "windows10.reg", std::ios::binary) << registry;
+    return true;
+}
+
+bool WineDesktop::ImportRegistry(const std::string& values, std::string& error) {
+    static int imported = 0;
+    fs::path file = root_ / ("more-" + std::to_string(++imported) + ".reg");
+    std::ofstream(file, std::ios::binary) << values;
+    if (xsession::Run({kWine, "reg", "import", file.string()}, Environment(), kWinePatienceMs) != 0) {
+        error = "reg import of " + file.string() + " failed";
+        return false;
+    }
     return true;
 }
 

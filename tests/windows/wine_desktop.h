@@ -34,14 +34,22 @@ public:
     // Where the program is copied to, and so where its settings file lies.
     const std::filesystem::path& AppFolder() const { return app_; }
 
+    // Imports more registry values (the text of a .reg file).
+    bool ImportRegistry(const std::string& values, std::string& error);
+
     // Copies the executable into the app folder and starts it under Wine.
     bool StartProgram(const std::string& exe, xsession::Child& program);
     // The links the shell handed to the browser so far, one per line.
     std::vector<std::string> BrowserLinks() const;
 
 private:
+    // The wineserver of the prefix, started and waited for; ended with every
+    // process of the prefix.
+    bool StartServer(std::string& error);
+    void StopServer();
     bool WriteBrowser(std::string& error);
-    bool WriteRegistry(std::string& error);
+    // The calibration of windows10.reg, with the recording browser's path.
+    bool Calibration(std::string& registry, std::string& error);
 
     std::filesystem::path root_, prefix_, app_, browserLog_;
     xsession::VirtualDisplay display_;
