@@ -277,6 +277,7 @@ TEST_F(WineDifferentialTest, TheLayerDrawsWhatWineDraws) {
         const Image& b = wine[state.name];
         ASSERT_FALSE(a.Empty()) << "the layer's program never reached this state";
         ASSERT_FALSE(b.Empty()) << "the Windows build never reached this state";
+        fs::create_directories(ZUMBALO_SCREENSHOTS);
         std::string picture = std::string(ZUMBALO_SCREENSHOTS) + "/wine-diff-" + state.name + ".png";
         EXPECT_TRUE(winetest::WriteComparison(a, b, picture)) << picture;
         auto check = [&](const std::string& what, bool differs, const std::string& measure) {

@@ -9,6 +9,7 @@
 // (build/screenshots/wine-smoke-<step>.png).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -82,6 +83,7 @@ protected:
         SCOPED_TRACE("step: " + name);
         body();
         if (HasFailure()) {
+            std::filesystem::create_directories(ZUMBALO_SCREENSHOTS);
             std::string path = std::string(ZUMBALO_SCREENSHOTS) + "/wine-smoke-" + name + ".png";
             desktop_.Display().SavePng(DefaultRootWindow(desktop_.Display().X()), path);
             ADD_FAILURE() << "step \"" << name << "\" failed; the screen is in " << path;
