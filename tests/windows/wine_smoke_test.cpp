@@ -9,6 +9,7 @@
 // (build/screenshots/wine-smoke-<step>.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,6 +128,16 @@ protected:
 
     xsession::VirtualDisplay& Display() { return desktop_.Display(); }
 
+    // The centre of a window's client area on the screen, in half pixels.
+    bool ClientCentre(Window window, int& x, int& y) {
+        int left = 0, top = 0, width = 0, height = 0;
+        if (!winetest::ScreenPosition(Display(), window, left, top) || !Display().Size(window, width, height))
+            return false;
+        x = 2 * left + width;
+        y = 2 * top + height;
+        return true;
+    }
+
     winetest::WineDesktop desktop_;
     xsession::Child program_;  // ends before the desktop does
     Window main_ = 0;
@@ -164,10 +175,17 @@ TEST_F(WineSmokeTest, AUserGoesThroughTheProgram) {
         ExpectSettings("1 0\r\n");
     });
 
+    // Centred on the main window, which it disables while it is open: a
+    // click on Spotify meanwhile changes nothing.
     Step("open-mode-dialog", [&] {
         ClickAt(main_, kOpenModeX, kOpenModeY);
         Window dialog = Display().FindWindow("Onde abrir as pastas", kPatienceMs);
         ASSERT_NE(dialog, 0u) << "the open-mode dialog did not appear";
+        int mainX = 0, mainY = 0, dialogX = 0, dialogY = 0;
+        ASSERT_TRUE(ClientCentre(main_, mainX, mainY) && ClientCentre(dialog, dialogX, dialogY));
+        EXPECT_LE(std::abs(mainX - dialogX), 4) << "half pixels off centre across";
+        EXPECT_LE(std::abs(mainY - dialogY), 4) << "half pixels off centre down";
+        ClickAt(main_, kSpotifyX, kServiceY);
         ClickAt(dialog, kDialogButtonX, kAskAlwaysY);
         EXPECT_TRUE(Gone("Onde abrir as pastas")) << "the dialog stayed";
         ExpectSettings("1 0\r\n");
