@@ -21,6 +21,7 @@
 #include "platform/backend/sdl/sdl_icon.h"
 #include "platform/backend/sdl/sdl_popups.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/sdl_x11.h"
 #include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
 #include "platform/shell/gio_open.h"
@@ -188,6 +189,7 @@ bool InstallSdlBackend() {
         SDL_SetError("neither an X server nor a Wayland compositor could be reached");
         return false;
     }
+    IgnoreEventsSentToGoneWindows();
     SDL_StartTextInput();
     InstallBackend(std::make_unique<SdlBackend>());
     resources::SetCursorListener(ShowCursorShape);

@@ -76,6 +76,17 @@ bool ListsAtom(Display* display, Window window, const char* property, Atom wante
     return listed;
 }
 
+// The core protocol's SendEvent request (X_SendEvent of <X11/Xproto.h>, whose
+// types clash with the Win32 ones).
+constexpr unsigned char kSendEventRequest = 25;
+
+XErrorHandler g_previousErrorHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == kSendEventRequest) return 0;
+    return g_previousErrorHandler != nullptr ? g_previousErrorHandler(display, error) : 0;
+}
+
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), once set.
 bool FrameExtents(Display* display, Window window, long extents[4]) {
     Atom type = 0;
@@ -101,6 +112,11 @@ void TellWindowManager(SDL_Window* window, const FrameHints& hints) {
     SetWindowType(display, x11Window, hints.dialog);
     SetMotifHints(display, x11Window, hints);
     XFlush(display);
+}
+
+void IgnoreEventsSentToGoneWindows() {
+    if (g_previousErrorHandler != nullptr) return;
+    g_previousErrorHandler = XSetErrorHandler(OnXError);
 }
 
 void PlaceClientArea(SDL_Window* window, int x, int y) {
@@ -165,6 +181,8 @@ bool MappedOnDesktop(SDL_Window* window) {
 void TellWindowManager(SDL_Window*, const FrameHints&) {}
 
 void PlaceClientArea(SDL_Window*, int, int) {}
+
+void IgnoreEventsSentToGoneWindows() {}
 
 bool MaximisedOnDesktop(SDL_Window*) { return false; }
 

@@ -24,6 +24,14 @@ void TellWindowManager(SDL_Window* window, const FrameHints& hints);
 // window manager that gives one, the window stays where it is.
 void PlaceClientArea(SDL_Window* window, int x, int y);
 
+// Keeps an event sent to a window that is already gone from ending the
+// process. SDL wakes its own event loop by sending an event to one of its
+// windows over a second connection, and that window can be destroyed on the
+// first connection before the server gets to the event; Xlib's default
+// answer to the error would be to exit. Every other error goes on to the
+// handler installed before.
+void IgnoreEventsSentToGoneWindows();
+
 // Whether the window manager holds the window maximised now, whatever SDL's
 // own flags say. False on other drivers.
 bool MaximisedOnDesktop(SDL_Window* window);
