@@ -51,7 +51,7 @@ std::vector<int> Matching(const std::u16string& query, Service service) {
     std::vector<int> found;
     for (int i = 0; i < FOLDER_COUNT; ++i) {
         const FolderEntry& entry = FolderCatalogue[i];
-        if (LinkFor(entry, service) == nullptr) continue;
+        if (LinkFor(entry, service).text[0] == '\0') continue;  // not on this service
         if (FolderMatches(query.c_str(), entry)) found.push_back(i);
     }
     return found;
@@ -200,7 +200,7 @@ TEST_F(WineSmokeTest, AUserGoesThroughTheProgram) {
         ExpectBrowserLinks({});
     });
 
-    const std::string deezerLink = LinkFor(FolderCatalogue[forro[0]], ServiceDeezer);
+    const std::string deezerLink = LinkFor(FolderCatalogue[forro[0]], ServiceDeezer).text;
     Step("browser", [&] {
         Window dialog = OpenFolderDialog();
         ASSERT_NE(dialog, 0u) << "the folder dialog did not appear";
@@ -226,7 +226,7 @@ TEST_F(WineSmokeTest, AUserGoesThroughTheProgram) {
             kPatienceMs));
         ASSERT_EQ(Display().Xdotool({"key", "Return"}), 0);  // Yes, the default button
         EXPECT_TRUE(Gone("Zumbalo")) << "the question stayed";
-        ExpectBrowserLinks({deezerLink, LinkFor(FolderCatalogue[forro[0]], ServiceSpotify)});
+        ExpectBrowserLinks({deezerLink, LinkFor(FolderCatalogue[forro[0]], ServiceSpotify).text});
     });
 
     Step("close", [&] {
