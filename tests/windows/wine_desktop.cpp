@@ -69,6 +69,8 @@ std::vector<std::string> WineDesktop::Environment() const {
         // No .NET or HTML engine installers, no menu entries on the host.
         "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d",
         "HOME=" + root_.string(),
+        // The wineserver's own folder goes here too, and so away with the rest.
+        "TMPDIR=" + (root_ / "tmp").string(),
         "XDG_CONFIG_HOME=" + root_.string(),
         "XDG_DATA_HOME=" + root_.string(),
         "XDG_CACHE_HOME=" + root_.string(),
@@ -92,6 +94,7 @@ bool WineDesktop::Start(std::string& error) {
     std::error_code failed;
     fs::create_directories(prefix_, failed);
     fs::create_directories(app_, failed);
+    fs::create_directories(root_ / "tmp", failed);
     if (failed) {
         error = "cannot make the prefix and app folders";
         return false;
