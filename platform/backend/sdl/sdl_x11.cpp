@@ -1,6 +1,6 @@
 // The window type and Motif hints, the client area's place inside the window
-// manager's frame, and the window manager's _NET_WM_STATE,
-// on the X11 video driver; see sdl_x11.h.
+// manager's frame, the window manager's _NET_WM_STATE and the X errors of
+// SDL's wake-up events, on the X11 video driver; see sdl_x11.h.
 //
 // SDL sets a normal window type itself when it makes the window, and the
 // Motif decorations only for borderless windows, so what is written here is
