@@ -3,9 +3,10 @@
 // What it does for the window manager:
 //   - one SDL window per top-level window, the size of its client area, with
 //     its title, place, show state, size limits, icon and owner;
-//   - presents the window manager's pixels through SDL's software path (the
-//     window surface), never a GL context: an accelerated framebuffer costs
-//     more start-up time and memory than the whole program should;
+//   - presents the window manager's pixels through SDL's window surface, on
+//     X11 by the software path, never a GL context: an accelerated
+//     framebuffer costs more start-up time and memory than the whole program
+//     should; on Wayland SDL has only the accelerated one;
 //   - turns SDL's mouse, wheel, key, text and window events into
 //     platform::input calls;
 //   - waits for input without spinning, reads the clock and the clipboard,
@@ -152,9 +153,6 @@ private:
 };
 
 void SetHints() {
-    // The software path: the window surface is plain memory the X server or
-    // compositor gets a copy of; no GL context is ever made.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Ctrl+C in a terminal ends the program as it would any other; SDL would
     // otherwise turn it into a quit event nobody asked for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -177,6 +175,21 @@ bool DriverShowsWindows() {
     return !invisible || (requested != nullptr && SDL_strcasecmp(requested, driver) == 0);
 }
 
+// The software path where the driver has one: on X11 the window surface is
+// plain memory the X server gets a copy of, and no GL context is ever made.
+// SDL's Wayland driver has no such surface: every Wayland window is a GL
+// window there, and the window surface is a texture of a renderer. Turning
+// acceleration off on Wayland leaves no window surface at all, so nothing is
+// ever attached to the window, and a compositor shows no window until
+// something is. The hint is read when the first window surface is made, so
+// it is set once the driver is known.
+void ChoosePresentingPath() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool ownSurface = driver != nullptr && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "offscreen") == 0 ||
+                                            SDL_strcmp(driver, "dummy") == 0);
+    if (ownSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 const char* SdlStartError() { return SDL_GetError(); }
@@ -190,6 +203,7 @@ bool InstallSdlBackend() {
         return false;
     }
     IgnoreEventsSentToGoneWindows();
+    ChoosePresentingPath();
     SDL_StartTextInput();
     InstallBackend(std::make_unique<SdlBackend>());
     resources::SetCursorListener(ShowCursorShape);
