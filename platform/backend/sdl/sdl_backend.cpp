@@ -69,7 +69,11 @@ public:
             ApplyIcon(*window, IconSurface(state.icon));
         }
         if (flags & kSyncOwner) ApplyOwner(*window, state, Find(state.owner));
-        if (flags & kSyncVisibility) ApplyVisibility(*window, state);
+        if (flags & kSyncVisibility) {
+            bool shownNow = state.visible && !window->visible;
+            ApplyVisibility(*window, state);
+            if (shownNow) TellOwnerOnShow(*window, Find(window->owner));
+        }
         if ((flags & kSyncActivate) && state.visible) Activate(*window);
     }
 

@@ -157,6 +157,10 @@ void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner)
     if (state.visible) SDL_RaiseWindow(window.window);
 }
 
+void TellOwnerOnShow(SdlWindow& window, SdlWindow* owner) {
+    if (owner != nullptr && owner->window != nullptr) SDL_SetWindowModalFor(window.window, owner->window);
+}
+
 void ApplyIcon(SdlWindow& window, SDL_Surface* icon) {
     if (icon != nullptr) SDL_SetWindowIcon(window.window, icon);
 }
