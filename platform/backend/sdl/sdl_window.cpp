@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/sdl_wayland.h"
 #include "platform/backend/sdl/sdl_x11.h"
 #include "platform/kernel/utf.h"
 
@@ -66,7 +67,10 @@ std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
 }
 
 void DestroySdlWindow(SdlWindow& window) {
-    if (window.window != nullptr) SDL_DestroyWindow(window.window);
+    if (window.window != nullptr) {
+        SilenceBeforeDestroy(window.window);
+        SDL_DestroyWindow(window.window);
+    }
     window.window = nullptr;
 }
 
