@@ -39,6 +39,7 @@ constexpr unsigned long kColourPanel = 0x1b1726;
 constexpr unsigned long kColourButtonFace = 0xf0f0f0;
 constexpr unsigned long kColourDeezer = 0xa238ff;
 constexpr unsigned long kColourYouTubeMusic = 0xff3b30;
+constexpr unsigned long kColourActiveTitleBar = 0x080706;  // the cairo decoration plugin's
 constexpr int kClientWidth = 1004, kClientHeight = 701;
 constexpr int kPanelTop = 176;
 constexpr char kSocket[] = "zumbalo-test";
@@ -167,6 +168,11 @@ protected:
         });
         if (!shown) Screenshot("wayland-not-shown");
         ASSERT_TRUE(shown) << "no 1004 x 701 window in the program's colour appeared on the compositor";
+        // The title bar comes a moment after the window, once the compositor
+        // has told the program the window is active.
+        bool titled = WaitFor([&] { return MainPixel(10, -12) == kColourActiveTitleBar; });
+        if (!titled) Screenshot("wayland-no-title-bar");
+        ASSERT_TRUE(titled) << "no title bar above the window (the decoration plugin, libdecor-0-plugin-1-cairo, draws it)";
     }
 
     void TearDown() override {

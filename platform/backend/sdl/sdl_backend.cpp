@@ -33,6 +33,8 @@ namespace {
 
 class SdlBackend final : public Backend {
 public:
+    explicit SdlBackend(bool presentsOnActivation) : presentsOnActivation_(presentsOnActivation) {}
+
     ~SdlBackend() override {
         resources::SetCursorListener(nullptr);
         for (auto& [hwnd, window] : windows_) DestroySdlWindow(*window);
@@ -129,7 +131,14 @@ private:
         SdlWindow* target = id != 0 ? FindById(id) : nullptr;
         if (id != 0 && target == nullptr) return;
         if (event.type == SDL_MOUSEBUTTONDOWN && target != nullptr) BringWaitingPopupForward(*target);
+        HWND hwnd = target != nullptr ? target->hwnd : nullptr;
         TranslateEvent(event, target, input_);
+        if (hwnd != nullptr && presentsOnActivation_ && IsActivationChange(event)) input::Exposed(hwnd);
+    }
+
+    static bool IsActivationChange(const SDL_Event& event) {
+        return event.type == SDL_WINDOWEVENT &&
+               (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
     }
 
     // A press on a window that waits for its modal popup goes to the popup:
@@ -152,6 +161,13 @@ private:
     }
 
     SdlWindows windows_;
+    // On Wayland a title bar the program draws itself (SDL through libdecor)
+    // is redrawn as the compositor activates or deactivates the window, but
+    // the new one shows only once the window's own surface is committed again,
+    // which SDL leaves to the next frame. This program makes a frame only when
+    // something changed, so the window is presented again on those changes;
+    // without that, on weston a new window stays without a title bar.
+    bool presentsOnActivation_;
     std::map<HICON, SDL_Surface*> icons_;
     InputState input_;
 };
@@ -209,7 +225,7 @@ bool InstallSdlBackend() {
     IgnoreEventsSentToGoneWindows();
     ChoosePresentingPath();
     SDL_StartTextInput();
-    InstallBackend(std::make_unique<SdlBackend>());
+    InstallBackend(std::make_unique<SdlBackend>(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0));
     resources::SetCursorListener(ShowCursorShape);
     return true;
 }
