@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xutil.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +162,14 @@ protected:
                                                 "XDG_RUNTIME_DIR=" + runtime.string()};
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
             environment.push_back(std::string(name) + "=" + home_.string());
+        // In the sanitizer build: on Wayland SDL loads the GL and decoration
+        // libraries at run time and unloads them before the leak check, which
+        // then takes everything they still held for leaked. Memory errors
+        // still end the program; the X11 tests check the same program for
+        // leaks.
+        const char* sanitizer = getenv("ASAN_OPTIONS");
+        environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
+                              ":detect_leaks=0");
         ASSERT_TRUE(zumbalo_.Start({(home_ / "zumbalo").string()}, environment, false));
         bool shown = WaitFor([&] {
             main_ = Screen(display_.X()).OnlyRectangleOf(kColourWindow, kClientWidth, kClientHeight);
