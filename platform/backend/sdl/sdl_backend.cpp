@@ -33,7 +33,7 @@ namespace {
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(bool presentsOnActivation) : presentsOnActivation_(presentsOnActivation) {}
+    explicit SdlBackend(bool wayland) : wayland_(wayland) {}
 
     ~SdlBackend() override {
         resources::SetCursorListener(nullptr);
@@ -74,7 +74,7 @@ public:
         if (flags & kSyncVisibility) {
             bool shownNow = state.visible && !window->visible;
             ApplyVisibility(*window, state);
-            if (shownNow) TellOwnerOnShow(*window, Find(window->owner));
+            if (shownNow && wayland_) TellOwnerOnShow(*window, Find(window->owner));
         }
         if ((flags & kSyncActivate) && state.visible) Activate(*window);
     }
@@ -133,7 +133,7 @@ private:
         if (event.type == SDL_MOUSEBUTTONDOWN && target != nullptr) BringWaitingPopupForward(*target);
         HWND hwnd = target != nullptr ? target->hwnd : nullptr;
         TranslateEvent(event, target, input_);
-        if (hwnd != nullptr && presentsOnActivation_ && IsActivationChange(event)) input::Exposed(hwnd);
+        if (hwnd != nullptr && wayland_ && IsActivationChange(event)) input::Exposed(hwnd);
     }
 
     static bool IsActivationChange(const SDL_Event& event) {
@@ -161,13 +161,17 @@ private:
     }
 
     SdlWindows windows_;
-    // On Wayland a title bar the program draws itself (SDL through libdecor)
-    // is redrawn as the compositor activates or deactivates the window, but
-    // the new one shows only once the window's own surface is committed again,
-    // which SDL leaves to the next frame. This program makes a frame only when
-    // something changed, so the window is presented again on those changes;
-    // without that, on weston a new window stays without a title bar.
-    bool presentsOnActivation_;
+    // SDL's Wayland driver needs two things more:
+    //   - it makes the desktop's window only when the window is shown, and
+    //     drops an owner given before, so a popup's owner is told again then;
+    //   - a title bar the program draws itself (SDL through libdecor) is
+    //     redrawn as the compositor activates or deactivates the window, but
+    //     the new one shows only once the window's own surface is committed
+    //     again, which SDL leaves to the next frame. This program makes a
+    //     frame only when something changed, so the window is presented again
+    //     on those changes; without that, on weston a new window stays without
+    //     a title bar.
+    bool wayland_;
     std::map<HICON, SDL_Surface*> icons_;
     InputState input_;
 };

@@ -58,7 +58,7 @@ void ApplyVisibility(SdlWindow& window, const TopLevelState& state);
 // depends on the owner.
 void ApplyOwner(SdlWindow& window, const TopLevelState& state, SdlWindow* owner);
 // Tells the desktop again, once the real window has just been shown, which
-// window owns it. SDL's Wayland driver makes the desktop's window only when it
+// window owns it: SDL's Wayland driver makes the desktop's window only when it
 // is shown and drops an owner given before, which leaves a modal popup free to
 // fall behind the window that waits for it.
 void TellOwnerOnShow(SdlWindow& window, SdlWindow* owner);
