@@ -7,16 +7,12 @@
 // or the executable's path comes back cut, there is no settings path at all:
 // nothing is read or written, rather than a file in a wrong place.
 //
-// Saving never truncates the live file. The new line goes to a temporary file
-// beside it, and only once writing and closing have succeeded does it replace
-// the old file in one atomic move. A full medium or a failed write therefore
-// leaves the previous settings intact instead of an empty file.
+// How the file is opened and saved safely is app/settings_file.cpp's part.
 #include "app/settings.h"
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "app/settings_format.h"
+#include "app/settings_file.h"
 
 namespace {
 
@@ -32,16 +28,6 @@ WCHAR* NewSettingsPath() {
         return nullptr;
     }
     return path;
-}
-
-// Writes text into a new file at path; true only when every byte reached the
-// file and it closed cleanly.
-bool WriteWholeFile(const WCHAR* path, const char* text) {
-    FILE* file = _wfopen(path, TEXT("w"));
-    if (!file) return false;
-    const bool written = std::fputs(text, file) >= 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
 }
 
 }  // namespace
@@ -71,31 +57,23 @@ void SettingsPath(WCHAR* path, DWORD size) {
 void LoadSettings() {
     WCHAR* path = NewSettingsPath();
     if (!path) return;
-    FILE* file = _wfopen(path, TEXT("r"));
+    HANDLE file = OpenPlainFile(path, GENERIC_READ);
     std::free(path);
-    if (!file) return;
-    const ParsedSettings parsed = ParseSettingsFile(file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return;
+    if (file == INVALID_HANDLE_VALUE) return;
+    ParsedSettings parsed;
+    const bool read = ReadSettingsFile(file, parsed);
+    CloseHandle(file);
+    if (!read) return;
     if (parsed.hasService) g_app.SelectedService = parsed.service;
     if (parsed.hasMode) g_app.CurrentOpenMode = parsed.mode;
 }
 
 void SaveSettings() {
     char text[32];
-    if (FormatSettingsText(text, sizeof text, g_app.SelectedService, g_app.CurrentOpenMode) < 0) return;
+    const int length = FormatSettingsText(text, sizeof text, g_app.SelectedService, g_app.CurrentOpenMode);
+    if (length < 0) return;
     WCHAR* path = NewSettingsPath();
     if (!path) return;
-    // A name of its own per process, so two copies saving at once never
-    // write into each other's temporary file.
-    auto* temporary = static_cast<WCHAR*>(std::malloc(SETTINGS_PATH_CAPACITY * sizeof(WCHAR)));
-    if (temporary && _snwprintf_s(temporary, SETTINGS_PATH_CAPACITY, _TRUNCATE, TEXT("%s.%lu.tmp"), path,
-                                  static_cast<DWORD>(GetCurrentProcessId())) > 0) {
-        const bool saved = WriteWholeFile(temporary, text) &&
-                           MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        if (!saved) DeleteFileW(temporary);
-    }
-    std::free(temporary);
+    SaveFileSafely(path, text, static_cast<DWORD>(length));
     std::free(path);
 }

@@ -8,91 +8,107 @@
 // undefined: it is simply out of range, so "4294967296" can never turn into a
 // valid service.
 //
-// One scanner serves both a text in memory and an open file. The file is read
-// a character at a time, as scanf reads it, so white space of any length
-// before or between the numbers is skipped without holding the file in memory.
+// The scan is fed bytes as they come, so the same reading serves a text in
+// memory and a file read in pieces, and white space of any length before or
+// between the numbers is skipped without holding it.
 #include "app/settings_format.h"
+
+#include <cstdio>
 
 namespace {
 
-// Where the scanner takes its characters from: the file when there is one,
-// otherwise text[at .. length).
-struct ScanInput {
-    FILE* file;
-    const char* text;
-    size_t length;
-    size_t at;
-};
+enum ScanPhase { PhaseSpace, PhaseSign, PhaseDigits };
 
-int NextChar(ScanInput& in) {
-    if (in.file) return std::getc(in.file);
-    return in.at < in.length ? static_cast<unsigned char>(in.text[in.at++]) : EOF;
-}
+bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Gives back the one character read past a number, for the next conversion.
-void PutBack(ScanInput& in, int c) {
-    if (c == EOF) return;
-    if (in.file) {
-        std::ungetc(c, in.file);
-    } else {
-        --in.at;
-    }
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsScanSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// Stops the scan: a conversion found no number, or both are read.
+void EndScan(SettingsScan& scan) { scan.field = 2; }
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-// One %d conversion. Returns false when no number is there; otherwise sets
-// inRange when the value lies in 0..2, and value to it.
-bool ScanSmallNumber(ScanInput& in, bool& inRange, int& value) {
-    int c = NextChar(in);
-    while (IsScanSpace(c)) c = NextChar(in);
-    bool negative = false;
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        c = NextChar(in);
-    }
-    if (!IsDigit(c)) return false;
-    // Only whether the magnitude is below 3 matters, so it saturates there
-    // instead of growing without bound.
-    int magnitude = 0;
-    for (; IsDigit(c); c = NextChar(in)) {
-        if (magnitude < 3) magnitude = magnitude * 10 + (c - '0');
-    }
-    PutBack(in, c);
-    inRange = magnitude < 3 && (!negative || magnitude == 0);
-    value = inRange ? magnitude : -1;
-    return true;
-}
-
-ParsedSettings Parse(ScanInput in) {
-    ParsedSettings parsed = {false, ServiceSpotify, false, OpenModeAsk};
-    bool inRange = false;
-    int value = -1;
-    if (!ScanSmallNumber(in, inRange, value)) return parsed;
-    if (inRange) {
-        parsed.hasService = true;
-        parsed.service = value;
+// The current number is complete: judge it, then go on to the next field.
+void EndNumber(SettingsScan& scan) {
+    const bool inRange = scan.magnitude < 3 && (!scan.negative || scan.magnitude == 0);
+    if (inRange && scan.field == 0) {
+        scan.parsed.hasService = true;
+        scan.parsed.service = scan.magnitude;
+    } else if (inRange && scan.field == 1) {
+        scan.parsed.hasMode = true;
+        scan.parsed.mode = scan.magnitude;
     }
     // The space of "%d %d" skips any white space, which the next %d also does.
-    if (!ScanSmallNumber(in, inRange, value)) return parsed;
-    if (inRange) {
-        parsed.hasMode = true;
-        parsed.mode = value;
+    scan.field += 1;
+    scan.phase = PhaseSpace;
+    scan.negative = false;
+    scan.magnitude = 0;
+}
+
+void TakeDigit(SettingsScan& scan, char c) {
+    // Only whether the magnitude is below 3 matters, so it saturates there
+    // instead of growing without bound.
+    if (scan.magnitude < 3) scan.magnitude = scan.magnitude * 10 + (c - '0');
+    scan.phase = PhaseDigits;
+}
+
+void ScanChar(SettingsScan& scan, char c) {
+    switch (scan.phase) {
+        case PhaseSpace:
+            if (IsScanSpace(c)) return;
+            if (c == '+' || c == '-') {
+                scan.negative = c == '-';
+                scan.phase = PhaseSign;
+            } else if (IsDigit(c)) {
+                TakeDigit(scan, c);
+            } else {
+                EndScan(scan);
+            }
+            return;
+        case PhaseSign:
+            if (IsDigit(c)) {
+                TakeDigit(scan, c);
+            } else {
+                EndScan(scan);
+            }
+            return;
+        case PhaseDigits:
+            if (IsDigit(c)) {
+                TakeDigit(scan, c);
+                return;
+            }
+            // The character after a number starts the next conversion.
+            EndNumber(scan);
+            if (scan.field < 2) ScanChar(scan, c);
+            return;
     }
-    return parsed;
 }
 
 }  // namespace
 
-ParsedSettings ParseSettingsText(const char* text, size_t length) { return Parse({nullptr, text, length, 0}); }
+void StartSettingsScan(SettingsScan& scan) {
+    scan = SettingsScan{0, PhaseSpace, false, 0, {false, ServiceSpotify, false, OpenModeAsk}};
+}
 
-ParsedSettings ParseSettingsFile(FILE* file) { return Parse({file, nullptr, 0, 0}); }
+bool ContinueSettingsScan(SettingsScan& scan, const char* bytes, size_t length) {
+    for (size_t i = 0; i < length && scan.field < 2; ++i) ScanChar(scan, bytes[i]);
+    return scan.field < 2;
+}
+
+ParsedSettings FinishSettingsScan(SettingsScan& scan) {
+    if (scan.field < 2 && scan.phase == PhaseDigits) EndNumber(scan);
+    EndScan(scan);
+    return scan.parsed;
+}
+
+ParsedSettings ParseSettingsText(const char* text, size_t length) {
+    SettingsScan scan;
+    StartSettingsScan(scan);
+    ContinueSettingsScan(scan, text, length);
+    return FinishSettingsScan(scan);
+}
 
 int FormatSettingsText(char* buffer, size_t size, Service service, OpenMode mode) {
     if (!buffer || size == 0) return -1;
-    const int n = std::snprintf(buffer, size, "%d %d\n", service, mode);
+    const int n = std::snprintf(buffer, size, "%d %d\r\n", service, mode);
     if (n < 0 || static_cast<size_t>(n) >= size) {
         buffer[0] = 0;
         return -1;

@@ -1,11 +1,17 @@
-// The file-system calls of the subset: MoveFileExW, DeleteFileW and the C
-// runtime's _wremove and _wrename, over wide paths converted to UTF-8.
+// The file-system calls of the subset: MoveFileExW, ReplaceFileW, DeleteFileW
+// and the C runtime's _wremove and _wrename, over wide paths converted to UTF-8.
 //
 // MoveFileExW with MOVEFILE_REPLACE_EXISTING is rename(2), which replaces the
 // target atomically: a reader sees the old file or the new one, never a mix.
-// That is what lets settings be saved by writing a temporary file and moving
-// it into place. MOVEFILE_WRITE_THROUGH makes the move durable: the file's
-// data is flushed before the move and the directory entry after it.
+// MOVEFILE_WRITE_THROUGH makes the move durable: the file's data is flushed
+// before the move and the directory entry after it.
+//
+// ReplaceFileW is that same atomic move, with what Windows keeps of the
+// replaced file: its attributes and access rights. Here those are the mode
+// bits, the owner and the group, given to the replacement before it moves. A
+// replacement that cannot take them (someone else's file) is not moved, unless
+// the caller says REPLACEFILE_IGNORE_ACL_ERRORS, so a file never silently
+// changes hands. On failure both files keep their names.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -37,6 +43,7 @@ DWORD Win32ErrorFromErrno(int error) {
         case EXDEV: return ERROR_NOT_SAME_DEVICE;
         case ENOSPC:
         case EDQUOT: return ERROR_DISK_FULL;
+        case EFBIG: return ERROR_FILE_TOO_LARGE;
         case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
         case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
         case EBADF: return ERROR_INVALID_HANDLE;
@@ -97,6 +104,44 @@ BOOL WINAPI MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags) {
                                                            : RenameNoReplace(from, to);
     if (result != 0) return FailWithErrno();
     if (writeThrough) SyncPath(ParentDirectory(to), O_RDONLY | O_DIRECTORY);
+    return TRUE;
+}
+
+BOOL WINAPI ReplaceFileW(LPCWSTR replacedFileName, LPCWSTR replacementFileName, LPCWSTR backupFileName,
+                         DWORD replaceFlags, LPVOID exclude, LPVOID reserved) {
+    // A backup copy is not part of the subset.
+    if (!replacedFileName || !replacementFileName || backupFileName || exclude || reserved) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::string to = PathToUtf8(replacedFileName);
+    const std::string from = PathToUtf8(replacementFileName);
+    struct stat old {};
+    if (lstat(to.c_str(), &old) != 0) return FailWithErrno();
+    if (!S_ISREG(old.st_mode)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    const int fd = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return FailWithErrno();
+    struct stat replacement {};
+    bool regular = fstat(fd, &replacement) == 0 && S_ISREG(replacement.st_mode);
+    // The owner first: a change of owner clears the set-id bits the mode restores.
+    bool kept = regular;
+    if (kept && (replacement.st_uid != old.st_uid || replacement.st_gid != old.st_gid)) {
+        kept = fchown(fd, old.st_uid, old.st_gid) == 0;
+    }
+    if (regular) kept = fchmod(fd, old.st_mode & 07777) == 0 && kept;
+    close(fd);
+    if (!regular || (!kept && !(replaceFlags & REPLACEFILE_IGNORE_ACL_ERRORS))) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
+        return FALSE;
+    }
+    SyncPath(ParentDirectory(to), O_RDONLY | O_DIRECTORY);
     return TRUE;
 }
 

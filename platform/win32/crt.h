@@ -43,3 +43,7 @@ int _snprintf_s(char* buffer, size_t sizeInBytes, size_t count, const char* form
 FILE* _wfopen(const WCHAR* path, const WCHAR* mode);
 int _wremove(const WCHAR* path);
 int _wrename(const WCHAR* from, const WCHAR* to);
+
+// The runtime's random numbers for names nobody may guess (the system's
+// cryptographic source); returns 0, or an error number.
+errno_t rand_s(unsigned int* randomValue);

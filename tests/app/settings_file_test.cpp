@@ -3,19 +3,24 @@
 //
 // Each test gives the program an executable path inside a fresh directory, so
 // the tests never touch a real settings file and can run side by side.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
 #include "platform/kernel/module_path.h"
+#include "tests/kernel/child_process.h"
 #include "tests/kernel/temp_directory.h"
 
 namespace {
@@ -152,24 +157,85 @@ TEST_F(SettingsFile, UnwritablePlaceKeepsTheValuesInMemoryOnly) {
     EXPECT_EQ(std::vector<std::string>{"plain-file"}, DirectoryEntries());
 }
 
-// The temporary file is made to lead to /dev/full, a device on which every
-// write fails for want of space: a real full medium, not a simulated one.
+// A real full medium for the save's own writes: the file size limit, in a
+// child process so the test's own files are not limited.
 TEST_F(SettingsFile, SaveThatFailsMidwayKeepsThePreviousFile) {
     WriteSettings("2 1\r\n");
-    const std::string temporary = SettingsFileName() + "." + std::to_string(getpid()) + ".tmp";
-    ASSERT_EQ(0, symlink("/dev/full", temporary.c_str()));
     g_app.SelectedService = ServiceDeezer;
     g_app.CurrentOpenMode = OpenModeBrowser;
-    SaveSettings();
+    const std::string report = child_process::RunInChild(
+        [] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {2, 2};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no file size limit");
+            SaveSettings();
+            return std::string();
+        },
+        10);
+    ASSERT_EQ("", report);
     EXPECT_EQ("2 1\r\n", ReadSettings());
     EXPECT_EQ(std::vector<std::string>{"quirembo.cfg"}, DirectoryEntries());  // the failed temporary is gone
-    struct stat device {};
-    EXPECT_EQ(0, stat("/dev/full", &device));  // only the link was removed
-    EXPECT_TRUE(S_ISCHR(device.st_mode));
 
     // Next time round, with room to write, the save goes through.
     SaveSettings();
     EXPECT_EQ("1 2\r\n", ReadSettings());
+}
+
+// A FIFO, a device or a directory where the settings file should be: the
+// program starts at once with the defaults. Each reading runs in a child
+// process with a time limit, so a reading that waits fails instead of hanging.
+TEST_F(SettingsFile, NoPlainFileMeansTheDefaultsWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<int(const std::string& cfg)> arrange;  // returns a descriptor to hold open, or -1
+        const char* values;                                  // service and open mode after reading
+    } cases[] = {
+        {"FIFO nobody writes to", [](const std::string& cfg) { return mkfifo(cfg.c_str(), 0666) == 0 ? -1 : -2; },
+         "0 0"},
+        {"FIFO a writer holds open without writing",
+         [](const std::string& cfg) {
+             if (mkfifo(cfg.c_str(), 0666) != 0) return -2;
+             return open(cfg.c_str(), O_RDWR | O_NONBLOCK);
+         },
+         "0 0"},
+        {"FIFO a writer filled with settings",
+         [](const std::string& cfg) {
+             if (mkfifo(cfg.c_str(), 0666) != 0) return -2;
+             const int fd = open(cfg.c_str(), O_RDWR | O_NONBLOCK);
+             return fd >= 0 && write(fd, "1 2\r\n", 5) == 5 ? fd : -2;
+         },
+         "0 0"},
+        {"link to a FIFO",
+         [this](const std::string& cfg) {
+             const std::string fifo = dir_.file("fifo");
+             return mkfifo(fifo.c_str(), 0666) == 0 && symlink(fifo.c_str(), cfg.c_str()) == 0 ? -1 : -2;
+         },
+         "0 0"},
+        {"link to an endless device", [](const std::string& cfg) { return symlink("/dev/zero", cfg.c_str()) == 0 ? -1 : -2; },
+         "0 0"},
+        {"directory", [](const std::string& cfg) { return mkdir(cfg.c_str(), 0755) == 0 ? -1 : -2; }, "0 0"},
+        {"link to a plain file is read",
+         [this](const std::string& cfg) {
+             std::ofstream(dir_.file("real.cfg"), std::ios::binary) << "2 1\r\n";
+             return symlink(dir_.file("real.cfg").c_str(), cfg.c_str()) == 0 ? -1 : -2;
+         },
+         "2 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_.file("fifo"));
+        std::filesystem::remove_all(SettingsFileName());
+        const int held = c.arrange(SettingsFileName());
+        ASSERT_NE(-2, held) << "could not arrange the case";
+        const std::string values = child_process::RunInChild(
+            [] {
+                LoadSettings();
+                return std::to_string(g_app.SelectedService) + " " + std::to_string(g_app.CurrentOpenMode);
+            },
+            10);
+        if (held >= 0) close(held);
+        EXPECT_EQ(c.values, values);
+    }
 }
 
 // A path too long for the buffer must not be cut into a path that happens to

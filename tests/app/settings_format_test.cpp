@@ -1,6 +1,8 @@
-// The settings text read as "%d %d" reads it and written as "%d %d\n".
+// The settings text read as "%d %d" reads it and written as "%d %d\n" is in
+// text mode, with CR LF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/settings_format.h"
@@ -58,15 +60,54 @@ TEST(ParseSettingsText, StopsAtTheGivenLength) {
     EXPECT_FALSE(parsed.hasMode);
 }
 
-TEST(FormatSettingsText, WritesTwoNumbersAndALineFeed) {
+// The same reading however the file's bytes arrive: one at a time, in pairs,
+// in odd pieces or all at once.
+TEST(SettingsScan, PiecesGiveTheSameReadingAsTheWholeText) {
+    const std::string texts[] = {
+        "1 2\r\n", "2", "-1 2", "+2 +1", "12 1", "0002 01", "1x 2", "- 1", "1 +", "0 1 2",
+        std::string(700, ' ') + "2" + std::string(1000, '\n') + "1", std::string(600, '0') + "1 2",
+    };
+    for (const std::string& text : texts) {
+        const ParsedSettings whole = ParseSettingsText(text.data(), text.size());
+        for (size_t piece : {size_t(1), size_t(2), size_t(3), size_t(7), size_t(512)}) {
+            SCOPED_TRACE(text.substr(0, 16) + " in pieces of " + std::to_string(piece));
+            SettingsScan scan;
+            StartSettingsScan(scan);
+            for (size_t at = 0; at < text.size(); at += piece) {
+                if (!ContinueSettingsScan(scan, text.data() + at, std::min(piece, text.size() - at))) break;
+            }
+            const ParsedSettings pieces = FinishSettingsScan(scan);
+            EXPECT_EQ(whole.hasService, pieces.hasService);
+            EXPECT_EQ(whole.hasService ? whole.service : -1, pieces.hasService ? pieces.service : -1);
+            EXPECT_EQ(whole.hasMode, pieces.hasMode);
+            EXPECT_EQ(whole.hasMode ? whole.mode : -1, pieces.hasMode ? pieces.mode : -1);
+        }
+    }
+}
+
+// The scan asks for no more bytes once both numbers are read, so a huge file
+// after them is never read.
+TEST(SettingsScan, WantsNothingAfterTheSecondNumber) {
+    SettingsScan scan;
+    StartSettingsScan(scan);
+    EXPECT_TRUE(ContinueSettingsScan(scan, "1 ", 2));
+    EXPECT_TRUE(ContinueSettingsScan(scan, "2", 1));  // a digit may still follow
+    EXPECT_FALSE(ContinueSettingsScan(scan, "\r\n", 2));
+    const ParsedSettings parsed = FinishSettingsScan(scan);
+    EXPECT_EQ(ServiceDeezer, parsed.service);
+    EXPECT_EQ(OpenModeBrowser, parsed.mode);
+}
+
+TEST(FormatSettingsText, WritesTheLineAsItLiesOnDisk) {
     char buffer[16];
-    EXPECT_EQ(4, FormatSettingsText(buffer, sizeof buffer, ServiceDeezer, OpenModeBrowser));
-    EXPECT_STREQ("1 2\n", buffer);
-    EXPECT_EQ(4, FormatSettingsText(buffer, sizeof buffer, ServiceSpotify, OpenModeAsk));
-    EXPECT_STREQ("0 0\n", buffer);
-    EXPECT_EQ(-1, FormatSettingsText(buffer, 4, ServiceDeezer, OpenModeBrowser));
+    EXPECT_EQ(5, FormatSettingsText(buffer, sizeof buffer, ServiceDeezer, OpenModeBrowser));
+    EXPECT_STREQ("1 2\r\n", buffer);
+    EXPECT_EQ(5, FormatSettingsText(buffer, sizeof buffer, ServiceSpotify, OpenModeAsk));
+    EXPECT_STREQ("0 0\r\n", buffer);
+    EXPECT_EQ(-1, FormatSettingsText(buffer, 5, ServiceDeezer, OpenModeBrowser));
     EXPECT_STREQ("", buffer);
-    const ParsedSettings back = ParseSettingsText("2 1\n", 4);
+    EXPECT_EQ(5, FormatSettingsText(buffer, 6, ServiceYouTubeMusic, OpenModeApp));
+    const ParsedSettings back = ParseSettingsText(buffer, 5);
     EXPECT_EQ(ServiceYouTubeMusic, back.service);
     EXPECT_EQ(OpenModeApp, back.mode);
 }
