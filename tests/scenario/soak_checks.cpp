@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "tests/scenario/open_helpers.h"
 #include "tests/scenario/scenario_fixture.h"
 
 namespace scenario {
@@ -45,12 +46,23 @@ bool AllOf(std::u16string_view text, bool (*allowed)(char16_t)) {
 
 bool IsHostChar(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; }
 
-// Path and query characters that carry no quoting, no spaces, no escapes.
-bool IsPathChar(char16_t c) {
-    return IsAsciiLetterOrDigit(c) || std::u16string_view(u"/-._~?=&").find(c) != std::u16string_view::npos;
-}
+bool IsHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
 
-bool IsBase62(char16_t c) { return IsAsciiLetterOrDigit(c); }
+// Characters that carry no quoting, spaces or control characters: the
+// unreserved ones, the given separators, and percent escapes of two digits.
+bool IsPlainText(std::u16string_view text, std::u16string_view separators) {
+    if (text.empty()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsAsciiLetterOrDigit(c) || std::u16string_view(u"-._~").find(c) != std::u16string_view::npos ||
+            separators.find(c) != std::u16string_view::npos) {
+            continue;
+        }
+        if (c != u'%' || i + 2 >= text.size() || !IsHexDigit(text[i + 1]) || !IsHexDigit(text[i + 2])) return false;
+        i += 2;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -68,34 +80,35 @@ std::vector<int> ExpectedTiles(Service service, const std::u16string& query) {
 bool IsCleanLink(const std::u16string& link) {
     const std::u16string_view text = link;
     constexpr std::u16string_view kHttps = u"https://";
-    constexpr std::u16string_view kSpotify = u"spotify:playlist:";
+    constexpr std::u16string_view kSpotifyPlaylist = u"spotify:playlist:";
+    constexpr std::u16string_view kSpotifySearch = u"spotify:search:";
     if (text.substr(0, kHttps.size()) == kHttps) {
         const std::u16string_view rest = text.substr(kHttps.size());
         const size_t slash = rest.find(u'/');
         if (slash == std::u16string_view::npos) return false;
         const std::u16string_view host = rest.substr(0, slash);
         return AllOf(host, IsHostChar) && host.find(u'.') != std::u16string_view::npos && host.front() != u'.' &&
-               host.back() != u'.' && AllOf(rest.substr(slash), IsPathChar);
+               host.back() != u'.' && IsPlainText(rest.substr(slash), u"/?=&");
     }
-    if (text.substr(0, kSpotify.size()) == kSpotify) {
-        const std::u16string_view id = text.substr(kSpotify.size());
-        return id.size() == 22 && AllOf(id, IsBase62);
+    if (text.substr(0, kSpotifyPlaylist.size()) == kSpotifyPlaylist) {
+        const std::u16string_view id = text.substr(kSpotifyPlaylist.size());
+        return id.size() == 22 && AllOf(id, IsAsciiLetterOrDigit);
+    }
+    if (text.substr(0, kSpotifySearch.size()) == kSpotifySearch) {
+        return IsPlainText(text.substr(kSpotifySearch.size()), u"");
     }
     return false;
 }
 
 std::set<std::u16string> CatalogueLinks() {
     std::set<std::u16string> links;
-    for (const FolderEntry& entry : FolderCatalogue) {
-        for (const char* web : {entry.spotifyLink, entry.deezerLink, entry.youtubeMusicLink}) {
-            if (web) links.insert(Widen(web));
+    for (int i = 0; i < FOLDER_COUNT; ++i) {
+        for (Service service = ServiceSpotify; service < SERVICE_COUNT; ++service) {
+            const std::u16string web = WebLinkOf(i, service);
+            if (!web.empty()) links.insert(web);
         }
-        if (!entry.spotifyLink) continue;
-        const std::string spotify = entry.spotifyLink;
-        const size_t at = spotify.find("/playlist/");
-        if (at == std::string::npos) continue;
-        const std::string id = spotify.substr(at + 10, spotify.find('?', at) - (at + 10));
-        links.insert(Widen("spotify:playlist:" + id));
+        const std::u16string app = AppLinkOf(i);
+        if (!app.empty()) links.insert(app);
     }
     return links;
 }

@@ -18,7 +18,8 @@ namespace scenario {
 std::vector<int> ExpectedTiles(Service service, const std::u16string& query);
 
 // A link with nothing in it a shell or a browser could take for more than a
-// link: https with a plain host and path, or a spotify: playlist.
+// link: https with a plain host and a path of unreserved characters and
+// percent escapes, or a spotify: playlist or search.
 bool IsCleanLink(const std::u16string& link);
 
 // Every link a folder may open: each catalogue web link and each Spotify

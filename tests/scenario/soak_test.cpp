@@ -428,5 +428,50 @@ TEST_F(SoakTest, RandomWalkKeepsEveryInvariant) {
     unsetenv("LC_ALL");
 }
 
+// The walk's own judges must tell wrong from right, or the walk proves nothing.
+TEST(SoakChecks, TellCleanLinksFromOthers) {
+    struct Case {
+        const char16_t* link;
+        bool clean;
+    } cases[] = {
+        {u"https://open.spotify.com/playlist/37i9dQZF1DXdSjVZQzv2tl", true},
+        {u"https://www.deezer.com/br/search/Forr%C3%B3%20Novo/playlist", true},
+        {u"https://music.youtube.com/search?q=Piseiro%20%26%20Pisadinha", true},
+        {u"spotify:playlist:37i9dQZF1DXdSjVZQzv2tl", true},
+        {u"spotify:search:Forr%C3%B3%20Novo", true},
+        {u"https://music.youtube.com/search?q=Forró", false},
+        {u"https://open.spotify.com/search/a b", false},
+        {u"https://open.spotify.com/search/%2", false},
+        {u"https://open.spotify.com/search/%zz", false},
+        {u"https://user@open.spotify.com/", false},
+        {u"https://open.spotify.com\\@evil/", false},
+        {u"https://.spotify.com/x", false},
+        {u"http://open.spotify.com/playlist/37i9dQZF1DXdSjVZQzv2tl", false},
+        {u"file:///etc/passwd", false},
+        {u"javascript:alert(1)", false},
+        {u"spotify:playlist:37i9dQZF1DXdSjVZQzv2t", false},
+        {u"spotify:playlist:37i9dQZF1DXdSjVZQzv2tl;x", false},
+        {u"spotify:search:", false},
+        {u"https://open.spotify.com/playlist/x\n", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.clean, IsCleanLink(c.link)) << std::string(c.link, c.link + std::char_traits<char16_t>::length(c.link));
+    }
+    for (const std::u16string& link : CatalogueLinks()) {
+        EXPECT_TRUE(IsCleanLink(link)) << std::string(link.begin(), link.end());
+    }
+}
+
+// Tiles by service and query, against hand-counted cases.
+TEST(SoakChecks, FilterAsTheUserSeesIt) {
+    EXPECT_EQ(37u, ExpectedTiles(ServiceSpotify, u"").size());
+    EXPECT_EQ(35u, ExpectedTiles(ServiceDeezer, u"").size());
+    EXPECT_EQ((std::vector<int>{4, 5, 22, 26, 27, 34, 36}), ExpectedTiles(ServiceSpotify, u"FORRÓ"));
+    EXPECT_EQ((std::vector<int>{2}), ExpectedTiles(ServiceYouTubeMusic, u"modao"));
+    EXPECT_EQ((std::vector<int>{14, 21}), ExpectedTiles(ServiceSpotify, u"pé"));
+    EXPECT_TRUE(ExpectedTiles(ServiceSpotify, u"ß").empty());
+    EXPECT_TRUE(ExpectedTiles(ServiceSpotify, u"  ").empty());
+}
+
 }  // namespace
 }  // namespace scenario
