@@ -4,8 +4,9 @@
 // white space, takes the same optional sign and digits, and saturates instead
 // of overflowing; a value counts when it lies in 0 to 2. Where the numbers are
 // short enough for scanf to be defined, sscanf("%d %d") must agree too. The
-// file form of the parse (an open FILE) must agree with the text form, and
+// scan fed in pieces, as the file is read, must agree with the text form, and
 // whatever is read must lie in range.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -78,15 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckAgainst(parsed, scanned);
     }
 
+    // The file is read in pieces; where the pieces end must not matter.
     if (size > 0) {
-        FILE* file = fmemopen(const_cast<char*>(bytes), size, "rb");
-        FUZZ_CHECK(file != nullptr, "a memory file opens");
-        const ParsedSettings fromFile = ParseSettingsFile(file);
-        std::fclose(file);
-        FUZZ_CHECK(fromFile.hasService == parsed.hasService && fromFile.hasMode == parsed.hasMode &&
-                       (!parsed.hasService || fromFile.service == parsed.service) &&
-                       (!parsed.hasMode || fromFile.mode == parsed.mode),
-                   "reading the file equals reading its text");
+        const size_t piece = 1 + data[0] % 7;
+        SettingsScan scan;
+        StartSettingsScan(scan);
+        for (size_t at = 0; at < size; at += piece) {
+            if (!ContinueSettingsScan(scan, bytes + at, std::min(piece, size - at))) break;
+        }
+        const ParsedSettings fromPieces = FinishSettingsScan(scan);
+        FUZZ_CHECK(fromPieces.hasService == parsed.hasService && fromPieces.hasMode == parsed.hasMode &&
+                       (!parsed.hasService || fromPieces.service == parsed.service) &&
+                       (!parsed.hasMode || fromPieces.mode == parsed.mode),
+                   "reading in pieces equals reading the whole text");
     }
     return 0;
 }
