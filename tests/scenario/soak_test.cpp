@@ -67,7 +67,6 @@ protected:
     int event_ = 0;                  // events done so far
     std::string failure_;            // the first broken invariant, if any
     std::deque<std::string> recent_; // the last events, to tell what led there
-    size_t shellSeen_ = 0;
     size_t gdiBaseline_ = 0;
     std::set<std::u16string> links_ = CatalogueLinks();
 
@@ -347,15 +346,16 @@ protected:
                          : "the main window is disabled with no modal window up");
         }
 
-        const std::vector<std::u16string> requests = headless::ShellRequests();
-        for (; shellSeen_ < requests.size(); ++shellSeen_) {
-            const std::u16string& link = requests[shellSeen_];
+        // Each request is judged once and then forgotten, so a long walk
+        // does not pile them up.
+        for (const std::u16string& link : headless::ShellRequests()) {
             if (!IsCleanLink(link) || links_.count(link) == 0) {
                 std::string ascii;
                 for (char16_t c : link) ascii += c < 128 && c >= 32 ? static_cast<char>(c) : '?';
                 Fail("the shell was handed \"" + ascii + "\"");
             }
         }
+        headless::ClearShellRequests();
     }
 
     // The same path every time at the start: both dialogs, both kinds of
@@ -399,7 +399,6 @@ TEST_F(SoakTest, RandomWalkKeepsEveryInvariant) {
         failShell = false;
         if (ModalWindow()) Fail("the warm-up left a window up");
         gdiBaseline_ = platform::gdi::LiveObjectCount();
-        shellSeen_ = 0;
         CheckInvariants();
     });
     for (int i = 0; i < events_; ++i) {
