@@ -5,17 +5,12 @@
 # system's.
 enable_language(RC)
 
-foreach(area catalogue app ui open)
-    add_subdirectory(${area})
-endforeach()
+include(cmake/program.cmake)
 
 add_executable(zumbalo WIN32
     platform/entry/windows_main.cpp
     res/zumbalo.rc)
-# The program's folders call each other (start-up registers the window
-# procedures of ui/ and open/), so they are linked as one group.
-target_link_libraries(zumbalo PRIVATE "$<LINK_GROUP:RESCAN,zumbalo_open,zumbalo_ui,zumbalo_app,zumbalo_catalogue>"
-    zumbalo_options user32 gdi32 shell32 kernel32)
+target_link_libraries(zumbalo PRIVATE zumbalo_program zumbalo_options user32 gdi32 shell32 kernel32)
 # The resource script names its files relative to res/.
 set_property(SOURCE res/zumbalo.rc APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/res)
 set_property(SOURCE res/zumbalo.rc APPEND PROPERTY OBJECT_DEPENDS

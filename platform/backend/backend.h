@@ -8,12 +8,14 @@
 // tests choose headless.
 #pragma once
 
-#include <cairo.h>
-
 #include <memory>
 #include <string>
 
 #include "platform/win32.h"
+
+// The client image is a Cairo image surface; a backend that shows it includes
+// Cairo itself.
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
@@ -75,9 +77,11 @@ public:
     virtual void Beep() {}
 };
 
-// The active backend. Installing one replaces the previous one; until one is
-// installed the headless backend with an empty script is used.
-Backend& CurrentBackend();
+// The active backend (platform/backend/backend_registry.cpp). The entry point
+// or the test installs one before the first window; installing another
+// replaces it, and windows already made are not carried over.
+Backend& CurrentBackend();  // stops the process when none is installed
+bool BackendInstalled();
 void InstallBackend(std::unique_ptr<Backend> backend);
 
 }  // namespace platform

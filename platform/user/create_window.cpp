@@ -11,6 +11,7 @@
 #include "platform/user/classes.h"
 #include "platform/user/frame_metrics.h"
 #include "platform/user/painting.h"
+#include "platform/user/window_surface.h"
 #include "platform/user/window_ops.h"
 
 namespace platform::user {

@@ -14,6 +14,7 @@
 #include "platform/user/input_state.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
+#include "platform/user/window_surface.h"
 #include "platform/user/window_ops.h"
 
 namespace platform::user {

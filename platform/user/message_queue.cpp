@@ -12,6 +12,7 @@
 #include "platform/backend/backend.h"
 #include "platform/user/input_state.h"
 #include "platform/user/painting.h"
+#include "platform/user/window_surface.h"
 #include "platform/user/timers.h"
 
 namespace platform::user {

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/surface_dc.h"
 #include "platform/user/painting.h"
+#include "platform/user/window_surface.h"
 
 namespace platform::user {
 namespace {

@@ -41,13 +41,4 @@ void PaintNonClientIfDirty(Window* w);
 // visible part and, if given, to `limit` (client or window coordinates).
 HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit);
 
-// The top-level's image: made at creation, resized keeping its pixels.
-void EnsureSurface(Window* top);
-// Records a changed area (top-level client coordinates) to present.
-void MarkChanged(Window* top, const cairo_region_t* area);
-void MarkChangedRect(Window* top, const RECT& area);
-// Hands every changed area to the backend.
-void PresentAll();
-void PresentWindow(Window* top);
-
 }  // namespace platform::user

@@ -8,6 +8,7 @@
 
 #include "platform/user/backend_link.h"
 #include "platform/user/painting.h"
+#include "platform/user/window_surface.h"
 #include "platform/user/window_ops.h"
 
 namespace platform::user {

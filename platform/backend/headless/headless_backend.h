@@ -4,6 +4,8 @@
 // when no backend has been installed.
 #pragma once
 
+#include <cairo.h>
+
 #include <deque>
 #include <functional>
 #include <memory>

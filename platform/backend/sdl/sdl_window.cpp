@@ -9,6 +9,8 @@
 // client size here as on Windows.
 #include "platform/backend/sdl/sdl_window.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "platform/backend/sdl/sdl_wayland.h"

@@ -1,0 +1,67 @@
+// The top-level windows' client images, and presenting what painting changed.
+#include "platform/user/window_surface.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/user/backend_link.h"
+
+namespace platform::user {
+
+void EnsureSurface(Window* top) {
+    int width = std::max(1, Width(top->clientRect));
+    int height = std::max(1, Height(top->clientRect));
+    // A minimised window keeps its image for when it is restored.
+    if (top->showState == ShowState::kMinimized && top->surface) return;
+    if (top->surface && cairo_image_surface_get_width(top->surface) == width &&
+        cairo_image_surface_get_height(top->surface) == height)
+        return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    if (top->surface) {
+        // The screen keeps what was there: old pixels stay at the top left.
+        cairo_surface_flush(top->surface);
+        cairo_set_source_surface(cr, top->surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_surface_destroy(top->surface);
+    }
+    cairo_destroy(cr);
+    top->surface = surface;
+}
+
+void MarkChanged(Window* top, const cairo_region_t* area) {
+    if (!top || !area) return;
+    if (!top->unpresented) top->unpresented = cairo_region_create();
+    cairo_region_union(top->unpresented, area);
+}
+
+void MarkChangedRect(Window* top, const RECT& area) {
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    cairo_rectangle_int_t r{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    cairo_region_t* region = cairo_region_create_rectangle(&r);
+    MarkChanged(top, region);
+    cairo_region_destroy(region);
+}
+
+void PresentWindow(Window* top) {
+    if (!top->unpresented || cairo_region_is_empty(top->unpresented)) return;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(top->unpresented, &e);
+    cairo_region_destroy(top->unpresented);
+    top->unpresented = nullptr;
+    if (!(top->style & WS_VISIBLE) || !top->surface) return;
+    cairo_surface_flush(top->surface);
+    CurrentBackend().Present(StateOf(top), RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+}
+
+void PresentAll() {
+    std::vector<HWND> tops;
+    for (Window* t : TopLevels()) tops.push_back(t->handle);
+    for (HWND h : tops)
+        if (Window* t = FromHandle(h)) PresentWindow(t);
+}
+
+}  // namespace platform::user
