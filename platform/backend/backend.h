@@ -3,9 +3,10 @@
 // The window manager (platform/user) keeps the window tree, the message queue
 // and each top-level window's client pixels. A backend shows top-level windows
 // somewhere (an SDL window, or the headless virtual screen), feeds the user's
-// input back through platform::input, and provides the clock, the clipboard and
-// the link opener. Exactly one backend is active; platform/entry chooses SDL,
-// tests choose headless.
+// input back through platform::input, and provides the clock. Exactly one
+// backend is active; platform/entry chooses SDL, tests choose headless. The
+// clipboard has its own interface (clipboard.h) and links go through the
+// shell's opener (platform/shell/link_opener.h): a backend does displays.
 #pragma once
 
 #include <memory>
@@ -69,11 +70,8 @@ public:
     virtual DWORD Now() = 0;
 
     virtual SIZE ScreenSize() = 0;
-    virtual std::u16string ClipboardText() = 0;
-    virtual void SetClipboardText(const std::u16string& text) = 0;
-    // Hands a link to the desktop's handler; the result follows ShellExecuteW's
-    // convention (above 32 success, 32 or less failure).
-    virtual int OpenLink(const std::u16string& link) = 0;
+    // A click the window refused (a disabled window's); a real screen may
+    // sound it, the headless one counts it.
     virtual void Beep() {}
 };
 

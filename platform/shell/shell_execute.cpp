@@ -1,8 +1,8 @@
 // ShellExecuteW: the program's one way of opening anything.
 //
 // Only the "open" verb (or no verb, which means the default, "open") is
-// supported; the link goes to the active backend, which is the GIO opener on a
-// real desktop and a recorder on the headless screen. The result keeps the
+// supported; the link goes to the shell's link opener, which is GIO on a real
+// desktop and a recorder in tests. The result keeps the
 // 16-bit era convention Windows still uses: a value above 32 is success.
 //
 // The program opens only https and spotify links, so nothing else is handed
@@ -11,8 +11,8 @@
 // which Windows would answer with ERROR_FILE_NOT_FOUND as the layer opens no
 // files; any other scheme has no handler here, which Windows answers with
 // SE_ERR_NOASSOC.
-#include "platform/backend/backend.h"
 #include "platform/shell/gio_open.h"
+#include "platform/shell/link_opener.h"
 #include "platform/win32.h"
 
 namespace {
@@ -44,5 +44,5 @@ HINSTANCE WINAPI ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWST
     if (!IsOpenVerb(verb)) return AsResult(SE_ERR_NOASSOC);
     const std::u16string link(file);
     if (const int refusal = RefusalOf(link)) return AsResult(refusal);
-    return AsResult(platform::CurrentBackend().OpenLink(link));
+    return AsResult(platform::shell::OpenLink(link));
 }

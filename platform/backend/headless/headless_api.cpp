@@ -2,12 +2,30 @@
 // reading pixels, the clock, the shell log and the clipboard.
 #include <cstring>
 
+#include "platform/backend/clipboard.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/shell/link_opener.h"
 #include "platform/user/window.h"
 #include "platform/user/window_ops.h"
 
 namespace headless {
 namespace {
+
+// The links ShellExecuteW handed over, and the answer the test chose.
+struct ShellRecorder {
+    std::vector<std::u16string> requests;
+    std::function<int(const std::u16string&)> result;
+};
+
+ShellRecorder& Shell() {
+    static auto* recorder = new ShellRecorder();
+    return *recorder;
+}
+
+int RecordLink(const std::u16string& link) {
+    Shell().requests.push_back(link);
+    return Shell().result ? Shell().result(link) : 42;
+}
 
 HeadlessBackend& Active() {
     if (HeadlessBackend* screen = Screen()) return *screen;
@@ -23,6 +41,9 @@ void Install(int screenWidth, int screenHeight) {
     // procedures may post messages (a quit), which the reset then drops.
     platform::user::ResetWindowManager();
     platform::InstallBackend(MakeHeadlessBackend(screenWidth, screenHeight));
+    platform::InstallClipboard(platform::MakeMemoryClipboard());
+    Shell() = ShellRecorder{};
+    platform::shell::SetLinkOpener(RecordLink);
 }
 
 void SetScript(std::vector<Step> steps) { Active().SetScript(std::move(steps)); }
@@ -71,13 +92,17 @@ COLORREF Pixel(HWND window, int x, int y) {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-std::vector<std::u16string> ShellRequests() { return Active().ShellLog(); }
-void ClearShellRequests() { Active().ShellLog().clear(); }
-void SetShellResult(std::function<int(const std::u16string& link)> result) {
-    Active().SetShellResult(std::move(result));
-}
+std::vector<std::u16string> ShellRequests() { return Shell().requests; }
+void ClearShellRequests() { Shell().requests.clear(); }
+void SetShellResult(std::function<int(const std::u16string& link)> result) { Shell().result = std::move(result); }
 
-std::u16string ClipboardText() { return Active().ClipboardText(); }
-void SetClipboardText(const std::u16string& text) { Active().SetClipboardText(text); }
+std::u16string ClipboardText() {
+    Active();
+    return platform::CurrentClipboard().Text();
+}
+void SetClipboardText(const std::u16string& text) {
+    Active();
+    platform::CurrentClipboard().SetText(text);
+}
 
 }  // namespace headless

@@ -47,11 +47,6 @@ void HeadlessBackend::WaitForInput(int) {
     if (step) step();
 }
 
-int HeadlessBackend::OpenLink(const std::u16string& link) {
-    shellLog_.push_back(link);
-    return shellResult_ ? shellResult_(link) : 42;
-}
-
 void HeadlessBackend::SetScript(std::vector<Step> steps) {
     script_.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     exhausted_ = false;

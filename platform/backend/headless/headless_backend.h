@@ -1,6 +1,5 @@
 // The headless screen's backend object: the virtual screen's windows in
-// z-order, the virtual clock, the scenario script, the shell log and the
-// clipboard. headless.h is its face for tests; the window manager makes one
+// z-order, the virtual clock and the scenario script. headless.h is its face for tests; the window manager makes one
 // when no backend has been installed.
 #pragma once
 
@@ -28,9 +27,6 @@ public:
     void WaitForInput(int timeoutMs) override;
     DWORD Now() override { return clock_; }
     SIZE ScreenSize() override { return size_; }
-    std::u16string ClipboardText() override { return clipboard_; }
-    void SetClipboardText(const std::u16string& text) override { clipboard_ = text; }
-    int OpenLink(const std::u16string& link) override;
     void Beep() override { ++beeps_; }
 
     void Advance(int ms) { clock_ += DWORD(ms); }
@@ -39,8 +35,6 @@ public:
     size_t StepsLeft() const { return script_.size(); }
     // Windows the screen knows, topmost first.
     const std::vector<HWND>& ZOrder() const { return zOrder_; }
-    std::vector<std::u16string>& ShellLog() { return shellLog_; }
-    void SetShellResult(std::function<int(const std::u16string&)> result) { shellResult_ = std::move(result); }
     int Beeps() const { return beeps_; }
     int Presents() const { return presents_; }
 
@@ -52,9 +46,6 @@ private:
     std::deque<Step> script_;
     bool exhausted_ = false;
     std::vector<HWND> zOrder_;
-    std::vector<std::u16string> shellLog_;
-    std::function<int(const std::u16string&)> shellResult_;
-    std::u16string clipboard_;
     int beeps_ = 0;
     int presents_ = 0;
 };

@@ -9,8 +9,9 @@
 //     should; on Wayland SDL has only the accelerated one;
 //   - turns SDL's mouse, wheel, key, text and window events into
 //     platform::input calls;
-//   - waits for input without spinning, reads the clock and the clipboard,
-//     and opens links through GIO.
+//   - waits for input without spinning and reads the clock;
+//   - installs the desktop's clipboard beside itself (links go through the
+//     shell's own opener).
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
@@ -23,13 +24,26 @@
 #include "platform/backend/sdl/sdl_popups.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/sdl_x11.h"
+#include "platform/backend/clipboard.h"
 #include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
-#include "platform/shell/gio_open.h"
 
 namespace platform::sdl {
 
 namespace {
+
+// The desktop's clipboard, as SDL reaches it.
+class SdlClipboard final : public Clipboard {
+public:
+    std::u16string Text() override {
+        char* text = SDL_GetClipboardText();
+        std::u16string result = kernel::ToUtf16(text != nullptr ? text : "");
+        SDL_free(text);
+        return result;
+    }
+
+    void SetText(const std::u16string& text) override { SDL_SetClipboardText(kernel::ToUtf8(text).c_str()); }
+};
 
 class SdlBackend final : public Backend {
 public:
@@ -98,19 +112,6 @@ public:
         if (SDL_GetDisplayBounds(0, &bounds) != 0) return SIZE{1024, 768};
         return SIZE{bounds.w, bounds.h};
     }
-
-    std::u16string ClipboardText() override {
-        char* text = SDL_GetClipboardText();
-        std::u16string result = kernel::ToUtf16(text != nullptr ? text : "");
-        SDL_free(text);
-        return result;
-    }
-
-    void SetClipboardText(const std::u16string& text) override {
-        SDL_SetClipboardText(kernel::ToUtf8(text).c_str());
-    }
-
-    int OpenLink(const std::u16string& link) override { return shell::OpenLinkWithGio(link); }
 
 private:
     SdlWindow* Find(HWND hwnd) {
@@ -230,6 +231,7 @@ bool InstallSdlBackend() {
     ChoosePresentingPath();
     SDL_StartTextInput();
     InstallBackend(std::make_unique<SdlBackend>(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0));
+    InstallClipboard(std::make_unique<SdlClipboard>());
     resources::SetCursorListener(ShowCursorShape);
     return true;
 }

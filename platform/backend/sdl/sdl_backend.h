@@ -6,7 +6,8 @@
 
 namespace platform::sdl {
 
-// Starts SDL's video and makes the SDL backend the active one. False when no
+// Starts SDL's video and makes the SDL backend the active one, with the
+// desktop's clipboard. False when no
 // display can be opened (no X server or Wayland compositor reachable); the
 // active backend is then left as it was.
 bool InstallSdlBackend();

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/clipboard.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/edit_layout.h"
 #include "platform/user/controls/edit_painter.h"
@@ -89,7 +89,7 @@ void ReplaceWith(HWND hwnd, EditState* s, std::u16string_view text, UndoStep und
 }
 
 void Copy(const EditState* s) {
-    if (HasSelection(s->model)) platform::CurrentBackend().SetClipboardText(SelectedText(s->model));
+    if (HasSelection(s->model)) platform::CurrentClipboard().SetText(SelectedText(s->model));
 }
 
 void Cut(HWND hwnd, EditState* s) {
@@ -104,7 +104,7 @@ void Clear(HWND hwnd, EditState* s) {
 
 // A single line takes the clipboard's text up to its first line break.
 void Paste(HWND hwnd, EditState* s) {
-    std::u16string text = platform::CurrentBackend().ClipboardText();
+    std::u16string text = platform::CurrentClipboard().Text();
     text.resize(std::min(text.size(), text.find_first_of(std::u16string_view(u"\r\n\0", 3))));
     if (!text.empty()) ReplaceWith(hwnd, s, text, UndoStep::kSeparate);
 }

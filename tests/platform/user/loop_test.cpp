@@ -156,9 +156,6 @@ public:
     }
     DWORD Now() override { return now; }
     SIZE ScreenSize() override { return SIZE{800, 600}; }
-    std::u16string ClipboardText() override { return u""; }
-    void SetClipboardText(const std::u16string&) override {}
-    int OpenLink(const std::u16string&) override { return 42; }
 };
 
 TEST_F(LoopTest, GetMessageWaitsUntilTheNextTimer) {
