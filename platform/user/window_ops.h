@@ -1,5 +1,5 @@
 // Operations the window manager's parts share: positioning, showing,
-// activation, focus and capture, and the reset the headless screen uses.
+// activation, focus and capture.
 #pragma once
 
 #include "platform/user/window.h"
@@ -42,8 +42,5 @@ void ForgetInFocusState(Window* w);
 
 // The next SW_SHOWDEFAULT uses the start-up information again.
 void ResetShowDefault();
-
-// Destroys every window and clears the queue, timers and input state.
-void ResetWindowManager();
 
 }  // namespace platform::user

@@ -1,6 +1,8 @@
 // Returning the window manager to its starting state, for the headless screen
 // between tests: every window destroyed (with its messages, so that procedures
 // can clean up), the queue, timers and input state emptied.
+#include "platform/user/wm_reset.h"
+
 #include "platform/user/input_state.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/timers.h"

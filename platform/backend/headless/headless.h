@@ -7,6 +7,12 @@
 // closes windows, reads pixels, takes screenshots or checks state. When the
 // script is used up and the program waits again, the screen records that and
 // posts WM_QUIT, so a test can never hang.
+//
+// Behind this face are two parts: the screen itself (headless_backend.h), a
+// backend that knows the windows only from what the window manager tells it,
+// and this driver above the window manager, which reaches windows through
+// public Win32 calls and the screen's record. Pixels and screenshots show what
+// the windows presented, as a real screen would.
 #pragma once
 
 #include <functional>

@@ -1,10 +1,8 @@
 // Input injection on the headless screen: each call turns a window's client
-// coordinates into its top-level's and hands the event to the window manager
-// exactly as a real backend would.
-#include "platform/backend/headless/headless_backend.h"
+// coordinates into its top-level's (MapWindowPoints) and hands the event to the
+// window manager through platform::input, exactly as a real backend would.
+#include "platform/backend/headless/headless_driver.h"
 #include "platform/kernel/utf.h"
-#include "platform/user/frame_metrics.h"
-#include "platform/user/window.h"
 
 namespace headless {
 namespace {
@@ -15,11 +13,18 @@ struct TopPoint {
 };
 
 TopPoint ToTop(HWND window, int x, int y) {
-    platform::user::Window* w = platform::user::FromHandle(window);
-    if (!w) return TopPoint{};
-    platform::user::Window* root = platform::user::RootOf(w);
-    POINT origin = platform::user::ClientOriginInRoot(w);
-    return TopPoint{root->handle, origin.x + x, origin.y + y};
+    HWND root = RootOf(window);
+    if (!root) return TopPoint{};
+    POINT p{x, y};
+    MapWindowPoints(window, root, &p, 1);
+    return TopPoint{root, p.x, p.y};
+}
+
+// The frame around a window's client area.
+RECT FrameInsets(HWND top) {
+    RECT r{0, 0, 0, 0};
+    AdjustWindowRectEx(&r, DWORD(GetWindowLongW(top, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(top, GWL_EXSTYLE)));
+    return RECT{-r.left, -r.top, r.right, r.bottom};
 }
 
 platform::input::MouseButton Button(int button) {
@@ -75,20 +80,22 @@ void TypeText(const std::string& utf8) {
     platform::input::Text(platform::kernel::ToUtf16(utf8));
 }
 
-void ResizeClient(HWND top, int width, int height) { platform::input::ClientResized(top, width, height); }
+// The screen resizes or moves its window first and then tells the window
+// manager, as a real display does after the user dragged the frame.
+void ResizeClient(HWND top, int width, int height) {
+    if (ActiveScreen().UserResizedClient(top, width, height)) platform::input::ClientResized(top, width, height);
+}
 
 void ResizeOuter(HWND top, int width, int height) {
-    platform::user::Window* t = platform::user::FromHandle(top);
-    if (!t) return;
-    RECT f = platform::user::FrameInsets(t->style, t->exStyle);
+    if (!IsWindow(top)) return;
+    RECT f = FrameInsets(top);
     ResizeClient(top, width - f.left - f.right, height - f.top - f.bottom);
 }
 
 void MoveTo(HWND top, int x, int y) {
-    platform::user::Window* t = platform::user::FromHandle(top);
-    if (!t) return;
-    RECT f = platform::user::FrameInsets(t->style, t->exStyle);
-    platform::input::Moved(top, x + f.left, y + f.top);
+    if (!IsWindow(top)) return;
+    RECT f = FrameInsets(top);
+    if (ActiveScreen().UserMoved(top, x, y)) platform::input::Moved(top, x + f.left, y + f.top);
 }
 
 void Minimize(HWND top) { platform::input::Minimized(top); }

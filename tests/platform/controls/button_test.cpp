@@ -323,6 +323,7 @@ TEST_F(ButtonTest, PushButtonLooksByState) {
     EXPECT_EQ(headless::Pixel(defaultButton, 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT));
 
     SendMessageW(normal, BM_SETSTATE, TRUE, 0);
+    headless::PumpUntilIdle();  // the screen shows what the loop presented
     EXPECT_EQ(headless::Pixel(normal, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(headless::Pixel(normal, 1, 1), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(headless::Pixel(normal, 98, 28), GetSysColor(COLOR_BTNSHADOW));

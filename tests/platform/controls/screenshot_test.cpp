@@ -33,6 +33,7 @@ TEST_F(ScreenshotTest, Buttons) {
     SetFocus(focused);
     headless::PumpUntilIdle();
     SendMessageW(pressed, BM_SETSTATE, TRUE, 0);
+    headless::PumpUntilIdle();  // the screen shows what the loop presented
     EXPECT_EQ(headless::Pixel(pressed, 1, 1), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(headless::Pixel(owner, 50, 50), kOwnerDrawnUp);
     ASSERT_TRUE(headless::SaveWindowPng(parent_, ShotPath("buttons")));
