@@ -10,9 +10,9 @@
 #include "platform/user/backend_link.h"
 #include "platform/user/classes.h"
 #include "platform/user/frame_metrics.h"
-#include "platform/user/painting.h"
+#include "platform/user/geometry.h"
+#include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
-#include "platform/user/window_ops.h"
 
 namespace platform::user {
 namespace {

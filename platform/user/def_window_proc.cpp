@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "platform/user/backend_link.h"
+#include "platform/user/focus.h"
 #include "platform/user/frame_metrics.h"
 #include "platform/user/nonclient.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/scrollbar_track.h"
+#include "platform/user/window_pos.h"
 
 namespace platform::user {
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "platform/user/backend_link.h"
+#include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/painting.h"
 #include "platform/user/timers.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/update_region.h"
 
 namespace platform::user {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/user/backend_link.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/focus.h"
 
 namespace platform::user {
 namespace {
@@ -177,8 +177,6 @@ BOOL WINAPI SetForegroundWindow(HWND hwnd) {
     Activate(RootOf(w), WA_ACTIVE);
     return TRUE;
 }
-
-HWND WINAPI GetForegroundWindow(void) { return HandleOf(g_active); }
 
 HWND WINAPI SetCapture(HWND hwnd) {
     HWND previous = HandleOf(g_capture);

@@ -4,7 +4,7 @@
 
 #include "platform/user/backend_link.h"
 #include "platform/user/frame_metrics.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/geometry.h"
 
 namespace platform::user {
 namespace {

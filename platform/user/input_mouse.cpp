@@ -8,13 +8,15 @@
 // an inactive top-level window activates it first. The second press within
 // the double-click time and distance on a window whose class has CS_DBLCLKS
 // becomes a double click. The wheel goes to the window under the pointer.
+#include "platform/user/input_mouse.h"
+
 #include <cstdlib>
 
 #include "platform/backend/backend.h"
+#include "platform/user/focus.h"
+#include "platform/user/geometry.h"
 #include "platform/user/input_state.h"
-#include "platform/user/message_queue.h"
 #include "platform/user/nonclient.h"
-#include "platform/user/window_ops.h"
 
 namespace platform::user {
 namespace {
@@ -96,6 +98,8 @@ int ButtonOf(UINT msg) {
     return -1;
 }
 
+}  // namespace
+
 bool ResolveMouse(const RawInput& input, DWORD time, MSG* out) {
     Window* t = FromHandle(input.top);
     bool press = input.msg == WM_LBUTTONDOWN || input.msg == WM_RBUTTONDOWN || input.msg == WM_MBUTTONDOWN;
@@ -129,20 +133,7 @@ bool ResolveWheel(const RawInput& input, MSG* out) {
     return true;
 }
 
-}  // namespace
-
 void ResetMouseState() { g_lastPress = LastPress{}; }
-
-bool ResolveKeyboard(const RawInput& input, MSG* out);
-
-bool ResolveInput(const RawInput& input, DWORD time, MSG* out) {
-    switch (input.kind) {
-    case RawInput::kMouse: return ResolveMouse(input, time, out);
-    case RawInput::kWheel: return ResolveWheel(input, out);
-    case RawInput::kKeyboard: return ResolveKeyboard(input, out);
-    }
-    return false;
-}
 
 }  // namespace platform::user
 

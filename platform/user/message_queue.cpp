@@ -10,10 +10,11 @@
 #include <deque>
 
 #include "platform/backend/backend.h"
+#include "platform/user/input_routing.h"
 #include "platform/user/input_state.h"
-#include "platform/user/painting.h"
-#include "platform/user/window_surface.h"
 #include "platform/user/timers.h"
+#include "platform/user/update_region.h"
+#include "platform/user/window_surface.h"
 
 namespace platform::user {
 namespace {

@@ -31,8 +31,6 @@ struct RawInput {
 
 void PostToQueue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, KeyUpdate key = {});
 void PostInput(const RawInput& input, KeyUpdate key = {});
-// Chooses the window for queued input (input module); false drops it.
-bool ResolveInput(const RawInput& input, DWORD time, MSG* out);
 // Drops every queued message addressed to the window.
 void DropMessagesFor(HWND hwnd);
 void ResetQueue();

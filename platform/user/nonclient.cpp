@@ -9,7 +9,8 @@
 #include <algorithm>
 
 #include "platform/gdi/surface_dc.h"
-#include "platform/user/painting.h"
+#include "platform/user/scrollbar_track.h"
+#include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
 
 namespace platform::user {

@@ -1,6 +1,6 @@
 // The non-client parts the layer draws inside a child window's rectangle (the
-// client edge and the vertical scroll bar), hit-testing them, and the scroll
-// bar's mouse tracking.
+// client edge and the vertical scroll bar) and hit-testing them
+// (nonclient.cpp); the scroll bar's mouse tracking is in scrollbar_track.h.
 #pragma once
 
 #include "platform/user/scrollbar.h"
@@ -27,16 +27,5 @@ WPARAM HitTest(const Window* w, POINT screen);
 void DrawNonClient(Window* w);
 // Redraws only the scroll bar, now (after SetScrollInfo, during tracking).
 void RedrawScrollBar(Window* w);
-// Runs the scroll bar's tracking loop for a press at a screen point; returns
-// when the button is released (or the window goes away).
-void TrackScrollBar(Window* w, POINT screen);
-
-// The part being pressed and whether the pointer is over it, for drawing.
-struct ScrollPress {
-    ScrollPart part = ScrollPart::kNone;
-    bool over = false;
-    int thumbOffset = -1;  // during a drag, the thumb's offset into the shaft
-};
-ScrollPress CurrentScrollPress(const Window* w);
 
 }  // namespace platform::user

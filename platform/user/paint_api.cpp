@@ -1,10 +1,10 @@
 // The painting calls a window procedure makes: InvalidateRect, ValidateRect,
-// GetUpdateRect, RedrawWindow, UpdateWindow, BeginPaint/EndPaint, GetDC.
+// RedrawWindow, UpdateWindow, BeginPaint/EndPaint, GetDC.
 #include <algorithm>
 #include <unordered_map>
 
 #include "platform/gdi/surface_dc.h"
-#include "platform/user/painting.h"
+#include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
 
 namespace platform::user {
@@ -73,21 +73,6 @@ BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
     if (!w) return hwnd ? FALSE : TRUE;
     Validate(w, rect, false);
     return TRUE;
-}
-
-BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
-    Window* w = FromHandle(hwnd);
-    if (!w) return FALSE;
-    RECT extents = Extents(w->update);
-    if (rect) *rect = extents;
-    bool pending = extents.right > extents.left && extents.bottom > extents.top;
-    if (pending && erase && w->erase) {
-        HDC hdc = MakeWindowDC(w, true, w->update);
-        if (hdc && SendMessageW(hwnd, WM_ERASEBKGND, WPARAM(hdc), 0)) w->erase = false;
-        if (hdc) platform::gdi::DeleteSurfaceDC(hdc);
-        if ((w = FromHandle(hwnd))) MarkClientChanged(w);
-    }
-    return pending;
 }
 
 BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {

@@ -1,5 +1,5 @@
-// SetScrollInfo, GetScrollInfo, SetScrollPos, GetScrollPos and ShowScrollBar
-// for the standard vertical bar of a window.
+// SetScrollInfo, GetScrollInfo, SetScrollPos and GetScrollPos for the
+// standard vertical bar of a window.
 //
 // The bar is shown while there is something to scroll (the page does not
 // cover the range) and removed otherwise, or shown disabled with
@@ -7,7 +7,7 @@
 // less, with WM_SIZE. Only SB_VERT has a bar here: the program scrolls
 // vertically only.
 #include "platform/user/nonclient.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/window_pos.h"
 
 namespace platform::user {
 namespace {
@@ -23,8 +23,6 @@ void SetShown(Window* w, bool shown) {
     }
     RecalcFrame(w);
 }
-
-bool IsVertical(int bar) { return bar == SB_VERT || bar == SB_BOTH; }
 
 }  // namespace
 
@@ -81,13 +79,4 @@ int WINAPI SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 int WINAPI GetScrollPos(HWND hwnd, int bar) {
     Window* w = FromHandle(hwnd);
     return w && bar == SB_VERT ? w->vscroll.pos : 0;
-}
-
-BOOL WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show) {
-    Window* w = FromHandle(hwnd);
-    if (!w) return FALSE;
-    if (!IsVertical(bar)) return TRUE;
-    SetShown(w, show != FALSE);
-    if ((w = FromHandle(hwnd)) && show) RedrawScrollBar(w);
-    return TRUE;
 }

@@ -7,9 +7,11 @@
 // position under it, SB_THUMBPOSITION on release; every press ends with
 // SB_ENDSCROLL. The bar never moves its thumb by itself except while dragged:
 // the window answers with SetScrollInfo.
-#include "platform/user/nonclient.h"
+#include "platform/user/scrollbar_track.h"
 
 #include <algorithm>
+
+#include "platform/user/nonclient.h"
 
 namespace platform::user {
 namespace {

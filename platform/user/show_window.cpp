@@ -5,8 +5,11 @@
 // and parks the window rectangle where Windows parks it; restoring brings back
 // the rectangle it had, so the restored WM_SIZE carries the previous size.
 #include "platform/user/backend_link.h"
-#include "platform/user/painting.h"
-#include "platform/user/window_ops.h"
+#include "platform/user/focus.h"
+#include "platform/user/geometry.h"
+#include "platform/user/show_window.h"
+#include "platform/user/update_region.h"
+#include "platform/user/window_pos.h"
 
 namespace platform::user {
 namespace {

@@ -6,7 +6,7 @@
 // paint after it so they end up on top; with WS_CLIPCHILDREN the children are
 // cut out of the parent, and a region lying entirely under children paints
 // nothing at all. Invalidating a child never invalidates its parent.
-#include "platform/user/painting.h"
+#include "platform/user/update_region.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +40,7 @@ void SubtractRect(cairo_region_t* region, const RECT& r) {
     cairo_region_subtract_rectangle(region, &c);
 }
 
-void IntersectRect(cairo_region_t* region, const RECT& r) {
+void ClipRegionToRect(cairo_region_t* region, const RECT& r) {
     cairo_rectangle_int_t c = ToCairo(r);
     cairo_region_intersect_rectangle(region, &c);
 }
@@ -88,7 +88,7 @@ cairo_region_t* VisibleRegion(const Window* w, bool client) {
         cairo_region_subtract(region, region);
         return region;
     }
-    for (const Window* a = w->parent; a; a = a->parent) IntersectRect(region, InRoot(a, true));
+    for (const Window* a = w->parent; a; a = a->parent) ClipRegionToRect(region, InRoot(a, true));
     CutCoveringSiblings(region, w);
     if (client && (w->style & WS_CLIPCHILDREN)) {
         for (const Window* c : w->children)
@@ -115,10 +115,10 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Child
     for (Window* c : w->children) {
         if (!(c->style & WS_VISIBLE)) continue;
         cairo_region_t* under = cairo_region_copy(region);
-        IntersectRect(under, c->windowRect);
+        ClipRegionToRect(under, c->windowRect);
         if (!cairo_region_is_empty(under)) {
             cairo_region_t* inClient = cairo_region_copy(under);
-            IntersectRect(inClient, c->clientRect);
+            ClipRegionToRect(inClient, c->clientRect);
             if (!cairo_region_equal(inClient, under)) c->ncDirty = true;
             cairo_region_translate(inClient, -c->clientRect.left, -c->clientRect.top);
             InvalidateRegion(c, inClient, erase, children);

@@ -1,5 +1,36 @@
 // The window manager's own record of a window, and the handle table.
 //
+// Where the window manager keeps what (each internal header names its source):
+//   window.h, window_table.cpp     this record, handles, the window tree
+//   classes.{h,cpp}                RegisterClassW, UnregisterClassW, GetClassNameW
+//   create_window.cpp              CreateWindowExW
+//   destroy_window.cpp             DestroyWindow
+//   def_window_proc.cpp            DefWindowProcW
+//   window_pos.{h,cpp}             SetWindowPos and the repainting a move causes
+//   show_window.{h,cpp}            ShowWindow, minimise, maximise, restore
+//   geometry.{h,cpp}               GetClientRect, GetWindowRect, MapWindowPoints,
+//                                  WindowFromPoint, size limits
+//   window_info.cpp                IsWindow..., GetWindowLongW, SetWindowTextW...
+//   focus.{h,cpp}                  activation, SetFocus, SetCapture, EnableWindow
+//   frame_metrics.{h,cpp}          AdjustWindowRectEx, GetSystemMetrics
+//   message_queue.{h,cpp}          SendMessageW, PostMessageW, GetMessageW, ...
+//   timers.{h,cpp}                 SetTimer, KillTimer
+//   input_routing.{h,cpp}          which window queued input goes to
+//   input_mouse.{h,cpp}            mouse and wheel input
+//   input_keys.{h,cpp}             keyboard and text input
+//   input_frame.cpp                sizing, moving, closing by the user
+//   input_state.{h,cpp}            GetKeyState, GetAsyncKeyState, GetCursorPos
+//   update_region.{h,cpp}          update and visible regions, window DCs
+//   paint_api.cpp                  InvalidateRect, BeginPaint, GetDC, ...
+//   window_surface.{h,cpp}         the top-level images, presenting them
+//   backend_link.{h,cpp}           telling the backend about top-level windows
+//   nonclient.{h,cpp}              client edge and scroll bar drawing, hit-testing
+//   scrollbar.{h,cpp}              scroll-bar geometry
+//   scrollbar_track.{h,cpp}        the scroll bar's mouse tracking
+//   scroll_api.cpp                 SetScrollInfo, GetScrollInfo, ...
+//   wm_reset.{h,cpp}               a fresh window manager between tests
+//   controls/                      BUTTON, EDIT, STATIC and MessageBoxW
+//
 // Every HWND the layer hands out names one Window. Rectangles are kept in the
 // coordinates of the parent's client area (screen coordinates for top-level
 // windows), as Windows reports them to a parent; the client rectangle is kept
@@ -81,8 +112,6 @@ std::vector<Window*>& TopLevels();
 // Depth of window procedure calls in progress (SendMessage nests).
 extern int g_procDepth;
 
-inline bool IsChildStyle(DWORD style) { return (style & WS_CHILD) != 0; }
-inline bool IsTopLevel(const Window* w) { return w->parent == nullptr; }
 Window* RootOf(Window* w);
 bool IsVisibleChain(const Window* w);  // itself and every ancestor visible
 bool IsEnabledChain(const Window* w);  // itself and every ancestor enabled

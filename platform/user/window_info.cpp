@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/user/backend_link.h"
-#include "platform/user/window_ops.h"
 
 namespace platform::user {
 namespace {
@@ -207,9 +206,4 @@ int WINAPI GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
 int WINAPI GetWindowTextLengthW(HWND hwnd) {
     if (!FromHandle(hwnd)) return 0;
     return int(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
-}
-
-BOOL WINAPI MessageBeep(UINT) {
-    platform::CurrentBackend().Beep();
-    return TRUE;
 }

@@ -1,4 +1,4 @@
-// SetWindowPos and MoveWindow, and the repainting a change of place causes.
+// SetWindowPos, and the repainting a change of place causes.
 //
 // A move, a resize, showing or hiding invalidate what the window uncovers in
 // its parent and what of itself is new, so the shared image stays right
@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "platform/user/backend_link.h"
-#include "platform/user/painting.h"
+#include "platform/user/focus.h"
+#include "platform/user/update_region.h"
+#include "platform/user/window_pos.h"
 #include "platform/user/window_surface.h"
-#include "platform/user/window_ops.h"
 
 namespace platform::user {
 namespace {
@@ -161,9 +162,4 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         ActivateOther(w);
     }
     return TRUE;
-}
-
-BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height,
-                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }

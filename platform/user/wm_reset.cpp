@@ -3,14 +3,13 @@
 // can clean up), the queue, timers and input state emptied.
 #include "platform/user/wm_reset.h"
 
+#include "platform/user/input_mouse.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/show_window.h"
 #include "platform/user/timers.h"
-#include "platform/user/window_ops.h"
 
 namespace platform::user {
-
-void ResetMouseState();
 
 void ResetWindowManager() {
     std::vector<HWND> tops;

@@ -114,13 +114,3 @@ DWORD WINAPI GetFinalPathNameByHandleW(HANDLE file, LPWSTR filePath, DWORD size,
 // Keeps the replaced file's attributes: here its mode, owner and group.
 BOOL WINAPI ReplaceFileW(LPCWSTR replacedFileName, LPCWSTR replacementFileName, LPCWSTR backupFileName,
                          DWORD replaceFlags, LPVOID exclude, LPVOID reserved);
-
-typedef void* HGLOBAL;
-#define GMEM_MOVEABLE 0x0002
-#define GMEM_ZEROINIT 0x0040
-HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes);
-HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
-// Memory blocks never move here, so locking hands back the block itself.
-LPVOID WINAPI GlobalLock(HGLOBAL mem);
-BOOL WINAPI GlobalUnlock(HGLOBAL mem);
-size_t WINAPI GlobalSize(HGLOBAL mem);

@@ -609,7 +609,6 @@ UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 BOOL WINAPI UpdateWindow(HWND hwnd);
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect);
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
@@ -620,7 +619,6 @@ HWND WINAPI WindowFromPoint(POINT point);
 
 BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect);
-BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 #define RDW_INVALIDATE 0x0001
 #define RDW_INTERNALPAINT 0x0002
 #define RDW_ERASE 0x0004
@@ -645,7 +643,6 @@ int WINAPI GetWindowTextLengthW(HWND hwnd);
 
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable);
 BOOL WINAPI SetForegroundWindow(HWND hwnd);
-HWND WINAPI GetForegroundWindow(void);
 HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetActiveWindow(HWND hwnd);
 HWND WINAPI SetFocus(HWND hwnd);
@@ -672,10 +669,8 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw);
 BOOL WINAPI GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info);
 int WINAPI SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
 int WINAPI GetScrollPos(HWND hwnd, int bar);
-BOOL WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show);
 
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
-BOOL WINAPI MessageBeep(UINT type);
 
 void WINAPI GetStartupInfoW(LPSTARTUPINFOW info);
 

@@ -1,9 +1,8 @@
 // The interface language chosen from the locale variables, the start-up
-// information, the tick count and Win32 memory blocks.
+// information and the tick count.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -77,19 +76,6 @@ TEST(TickCount, NeverRunsBackwardsAndSleepWaits) {
     Sleep(20);
     const DWORD after = GetTickCount();
     EXPECT_GE(static_cast<DWORD>(after - before), 20u);
-}
-
-TEST(GlobalMemory, ZeroInitSizeAndLock) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
-    ASSERT_NE(nullptr, block);
-    EXPECT_EQ(64u, GlobalSize(block));
-    auto* bytes = static_cast<unsigned char*>(GlobalLock(block));
-    ASSERT_NE(nullptr, bytes);
-    for (int i = 0; i < 64; ++i) EXPECT_EQ(0, bytes[i]);
-    std::memcpy(bytes, "Zumbalo", 8);
-    GlobalUnlock(block);
-    EXPECT_STREQ("Zumbalo", static_cast<const char*>(GlobalLock(block)));
-    EXPECT_EQ(nullptr, GlobalFree(block));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Update regions, visible regions, device contexts for windows and presenting.
+// Update regions, visible regions and device contexts for windows.
 //
 // Every top-level window owns one image of its client area; its children paint
 // into the same image at their place. A window's update region is kept in its
