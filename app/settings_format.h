@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "app/app_state.h"
+#include "app/vocabulary.h"
 
 // What a settings text yields. Each value is judged on its own: a file may
 // give a usable open mode after an unusable service.

@@ -3,7 +3,7 @@
 
 #include <stddef.h>
 
-#include "app/app_state.h"
+#include "app/vocabulary.h"
 
 // A playlist column of a row: the service's playlist identifier, or
 // NO_PLAYLIST_YET when none is known for the folder (its tile then opens the

@@ -12,7 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
 #include "open/choice_layout.h"
-#include "ui/painting.h"
+#include "app/painting.h"
 
 namespace {
 

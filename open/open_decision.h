@@ -5,7 +5,7 @@
 // the dialog, the shell and message boxes. Nothing here touches a window.
 #pragma once
 
-#include "app/app_state.h"
+#include "app/vocabulary.h"
 
 // Where one click goes.
 enum OpenPath {

@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 
-#include "app/settings.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
 #include "open/app_link.h"
@@ -49,9 +48,7 @@ void OpenFolder(int index) {
     // A remembered answer persists before the folder opens, so the caption and
     // the settings file are right even when opening then fails.
     if (decision.rememberAnswer) {
-        g_app.CurrentOpenMode = decision.newMode;
-        SaveSettings();
-        UpdateModeButtonText();
+        SetOpenMode(decision.newMode);
     }
 
     switch (decision.path) {

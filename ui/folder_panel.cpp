@@ -8,7 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/search.h"
 #include "ui/grid_layout.h"
-#include "ui/painting.h"
+#include "app/painting.h"
 
 namespace {
 

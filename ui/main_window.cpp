@@ -15,7 +15,7 @@
 #include "ui/folder_panel.h"
 #include "ui/main_layout.h"
 #include "ui/owner_draw.h"
-#include "ui/painting.h"
+#include "app/painting.h"
 
 namespace {
 
@@ -138,9 +138,7 @@ void SelectService(Service service) {
 void ChooseOpenMode() {
     int mode = ShowChoiceDialog(ChoiceOpenMode, 0);
     if (mode >= 0) {
-        g_app.CurrentOpenMode = mode;
-        SaveSettings();
-        UpdateModeButtonText();
+        SetOpenMode(mode);
     }
 }
 
@@ -191,6 +189,12 @@ void LayoutMainWindow() {
                      SWP_NOZORDER);
     }
     LayoutFolderGrid();
+}
+
+void SetOpenMode(OpenMode mode) {
+    g_app.CurrentOpenMode = mode;
+    SaveSettings();
+    UpdateModeButtonText();
 }
 
 void UpdateModeButtonText() {

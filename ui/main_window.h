@@ -1,4 +1,5 @@
-// The main window: its procedure, its layout and the open-mode button's caption.
+// The main window: its procedure, its layout, the open-mode button's caption
+// and setting the open mode.
 #pragma once
 
 #include "app/app_state.h"
@@ -6,3 +7,6 @@
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void LayoutMainWindow();
 void UpdateModeButtonText();
+// Makes mode the open mode in force: saved in the settings file at once and
+// shown on the open-mode button.
+void SetOpenMode(OpenMode mode);

@@ -9,7 +9,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
-#include "ui/painting.h"
+#include "app/painting.h"
 #include "ui/tile_geometry.h"
 
 namespace {

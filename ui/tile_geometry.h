@@ -4,7 +4,7 @@
 // Pure functions; DrawFolderTile and DrawServiceButton draw what they describe.
 #pragma once
 
-#include "app/app_state.h"
+#include "app/vocabulary.h"
 
 struct TileGeometry {
     RECT tab;    // the folder tab; drawn 8 pixels taller so the body hides its lower corners

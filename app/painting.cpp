@@ -1,6 +1,6 @@
 // Solid fills and text in a rectangle, shared by the main window, the folder
 // panel, the owner drawing and the choice dialog.
-#include "ui/painting.h"
+#include "app/painting.h"
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
