@@ -1,5 +1,6 @@
-// The program's vocabulary: services, open modes, the counts, the palette and
-// the control identifiers, with the display names of services and open modes.
+// The program's vocabulary: services, open modes, the counts, the palette,
+// the control identifiers and a child's placement, with the display names of
+// services and open modes.
 //
 // Everything here is a plain value, so the parts that compute with them (the
 // catalogue, the settings format, the open decision, the tile geometry) see
@@ -43,6 +44,14 @@ enum ControlId : int {
     IdFolderPanel = 0,
     IdTileFirst = 1000,  // 1000 + catalogue index
     IdTileLast = IdTileFirst + FOLDER_COUNT - 1,
+};
+
+// A child window's place in its parent's client area, as SetWindowPos takes it.
+struct Placement {
+    int x;
+    int y;
+    int width;
+    int height;
 };
 
 // The display name of a service ("Spotify", "Deezer", "YouTube Music").

@@ -9,10 +9,10 @@
 
 #include <cstdlib>
 
+#include "app/painting.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
 #include "open/choice_layout.h"
-#include "app/painting.h"
 
 namespace {
 
@@ -20,30 +20,31 @@ constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 // Creates one child of the dialog and gives it its font straight away.
-HWND AddControl(HWND dialog, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
-                int id, HFONT font) {
-    HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_app.Instance, nullptr);
+HWND AddControl(HWND dialog, LPCWSTR className, LPCWSTR text, DWORD style, const Placement& place, int id,
+                HFONT font) {
+    HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, place.x, place.y, place.width,
+                                   place.height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   g_app.Instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return control;
 }
 
-void AddHeading(HWND dialog, LPCWSTR text) {
+void AddHeading(HWND dialog, LPCWSTR text, const ChoiceLayout& layout) {
     // No prefix processing: an ampersand in a folder's name is shown as itself.
-    AddControl(dialog, TEXT("STATIC"), text, SS_NOPREFIX, 24, 18, 432, 34, 0, g_app.Fonts.FontButton);
+    AddControl(dialog, TEXT("STATIC"), text, SS_NOPREFIX, layout.heading, 0, g_app.Fonts.FontButton);
 }
 
-void AddOpenModeControls(HWND dialog) {
-    AddHeading(dialog, TEXT("Onde abrir as pastas?"));
+void AddOpenModeControls(HWND dialog, const ChoiceLayout& layout) {
+    AddHeading(dialog, TEXT("Onde abrir as pastas?"), layout);
     for (OpenMode option = OpenModeAsk; option <= OpenModeBrowser; ++option) {
         WCHAR caption[kOptionCaptionCapacity];
         FormatModeOption(ModeLabel(option), option == g_app.CurrentOpenMode, caption, kOptionCaptionCapacity);
-        AddControl(dialog, TEXT("BUTTON"), caption, BS_PUSHBUTTON, 24, 66 + 56 * option, 432, 46,
-                   IdDialogModeFirst + option, g_app.Fonts.FontButton);
+        AddControl(dialog, TEXT("BUTTON"), caption, BS_PUSHBUTTON, layout.modeOptions[option], IdDialogModeFirst + option,
+                   g_app.Fonts.FontButton);
     }
 }
 
-void AddOpenFolderControls(HWND dialog, int folderIndex) {
+void AddOpenFolderControls(HWND dialog, int folderIndex, const ChoiceLayout& layout) {
     WCHAR heading[kHeadingCapacity];
     WCHAR* name = WideFromUtf8(FolderCatalogue[folderIndex].name);
     FormatFolderHeading(name != nullptr ? name : TEXT(""), heading, kHeadingCapacity);
@@ -51,14 +52,14 @@ void AddOpenFolderControls(HWND dialog, int folderIndex) {
     WCHAR appCaption[kAppButtonCapacity];
     FormatAppButton(ServiceName(g_app.SelectedService), appCaption, kAppButtonCapacity);
 
-    AddHeading(dialog, heading);
-    AddControl(dialog, TEXT("STATIC"), TEXT("Onde você quer abrir esta pasta?"), 0, 24, 54, 432, 26, 0,
+    AddHeading(dialog, heading, layout);
+    AddControl(dialog, TEXT("STATIC"), TEXT("Onde você quer abrir esta pasta?"), 0, layout.question, 0,
                g_app.Fonts.FontBody);
-    AddControl(dialog, TEXT("BUTTON"), appCaption, BS_PUSHBUTTON, 24, 92, 432, 46, IdDialogApp,
+    AddControl(dialog, TEXT("BUTTON"), appCaption, BS_PUSHBUTTON, layout.appButton, IdDialogApp,
                g_app.Fonts.FontButton);
-    AddControl(dialog, TEXT("BUTTON"), TEXT("Abrir no navegador"), BS_PUSHBUTTON, 24, 148, 432, 46,
+    AddControl(dialog, TEXT("BUTTON"), TEXT("Abrir no navegador"), BS_PUSHBUTTON, layout.browserButton,
                IdDialogBrowser, g_app.Fonts.FontButton);
-    AddControl(dialog, TEXT("BUTTON"), TEXT("Lembrar minha escolha"), BS_AUTOCHECKBOX, 24, 206, 432, 28,
+    AddControl(dialog, TEXT("BUTTON"), TEXT("Lembrar minha escolha"), BS_AUTOCHECKBOX, layout.rememberBox,
                IdDialogRemember, g_app.Fonts.FontBody);
 }
 
@@ -132,12 +133,13 @@ int ShowChoiceDialog(ChoiceKind kind, int folderIndex) {
                                   kChoiceDialogWidth, height, g_app.MainWindow, nullptr, g_app.Instance, nullptr);
     if (dialog == nullptr) return -1;
 
+    ChoiceLayout layout = ComputeChoiceLayout();
     if (kind == ChoiceOpenMode) {
-        AddOpenModeControls(dialog);
+        AddOpenModeControls(dialog, layout);
     } else {
-        AddOpenFolderControls(dialog, folderIndex);
+        AddOpenFolderControls(dialog, folderIndex, layout);
     }
-    AddControl(dialog, TEXT("BUTTON"), TEXT("Cancelar"), BS_PUSHBUTTON, 316, 246, 140, 40, IdDialogCancel,
+    AddControl(dialog, TEXT("BUTTON"), TEXT("Cancelar"), BS_PUSHBUTTON, layout.cancelButton, IdDialogCancel,
                g_app.Fonts.FontButton);
 
     EnableWindow(g_app.MainWindow, FALSE);

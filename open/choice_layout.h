@@ -1,8 +1,10 @@
-// The choice dialog's place on the screen and its formatted captions.
+// The choice dialog's place on the screen, its controls and its formatted
+// captions.
 //
 // Plain arithmetic and text, no window handles: ShowChoiceDialog applies them.
 #pragma once
 
+#include "app/vocabulary.h"
 #include "open/choice_dialog.h"
 
 constexpr int kChoiceDialogWidth = 480;  // outer size, frame included
@@ -14,6 +16,20 @@ constexpr size_t kAppButtonCapacity = 128;
 
 // Outer height: 360 for the open-mode kind, 330 for the open-folder kind.
 int ChoiceDialogHeight(ChoiceKind kind);
+
+// The dialog's controls in its client area. Each kind uses the heading and
+// the cancel button, and its own others.
+struct ChoiceLayout {
+    Placement heading;
+    Placement modeOptions[3];  // open-mode kind: OpenModeAsk, OpenModeApp, OpenModeBrowser
+    Placement question;        // open-folder kind, from here on
+    Placement appButton;
+    Placement browserButton;
+    Placement rememberBox;
+    Placement cancelButton;
+};
+
+ChoiceLayout ComputeChoiceLayout();
 
 // Top-left corner that centres a dialog of the given outer height on the
 // owner's outer rectangle. The halves truncate toward zero and nothing is kept

@@ -5,10 +5,10 @@
 // requests to the main window, where all routing and owner drawing happen.
 #include "ui/folder_panel.h"
 
+#include "app/painting.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/search.h"
 #include "ui/grid_layout.h"
-#include "app/painting.h"
 
 namespace {
 

@@ -6,22 +6,14 @@
 // window manager treats as empty.
 #pragma once
 
-#include "platform/win32.h"
-
-// A child window's place in its parent's client area, as SetWindowPos takes it.
-struct Placement {
-    int x;
-    int y;
-    int width;
-    int height;
-};
+#include "app/vocabulary.h"
 
 // Client widths from this one up put the search box beside the service buttons.
 constexpr int kWideLayoutMinWidth = 718;
 
 struct MainLayout {
     bool wide;                        // search box on the service-button row
-    Placement serviceButtons[3];      // Spotify, Deezer, YouTube Music
+    Placement serviceButtons[SERVICE_COUNT];  // Spotify, Deezer, YouTube Music
     Placement searchBox;
     Placement openModeButton;
     Placement folderPanel;

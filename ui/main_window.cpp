@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "app/painting.h"
 #include "app/settings.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
@@ -15,7 +16,6 @@
 #include "ui/folder_panel.h"
 #include "ui/main_layout.h"
 #include "ui/owner_draw.h"
-#include "app/painting.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "app/painting.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/wide_text.h"
-#include "app/painting.h"
 #include "ui/tile_geometry.h"
 
 namespace {

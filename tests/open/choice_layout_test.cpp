@@ -1,4 +1,5 @@
-// The choice dialog's centring on the main window and its formatted captions.
+// The choice dialog's controls, its centring on the main window and its
+// formatted captions.
 #include "open/choice_layout.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,76 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 TEST(ChoiceDialogHeight, DependsOnTheKind) {
     EXPECT_EQ(360, ChoiceDialogHeight(ChoiceOpenMode));
     EXPECT_EQ(330, ChoiceDialogHeight(ChoiceOpenFolder));
+}
+
+void ExpectPlacement(const Placement& actual, const Placement& expected, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(actual.x, expected.x);
+    EXPECT_EQ(actual.y, expected.y);
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+}
+
+TEST(ChoiceLayout, PlacesEveryControl) {
+    ChoiceLayout layout = ComputeChoiceLayout();
+    const struct {
+        const char* name;
+        Placement actual;
+        Placement expected;
+    } cases[] = {
+        {"heading", layout.heading, {24, 18, 432, 34}},
+        {"ask option", layout.modeOptions[OpenModeAsk], {24, 66, 432, 46}},
+        {"application option", layout.modeOptions[OpenModeApp], {24, 122, 432, 46}},
+        {"browser option", layout.modeOptions[OpenModeBrowser], {24, 178, 432, 46}},
+        {"question", layout.question, {24, 54, 432, 26}},
+        {"application button", layout.appButton, {24, 92, 432, 46}},
+        {"browser button", layout.browserButton, {24, 148, 432, 46}},
+        {"remember box", layout.rememberBox, {24, 206, 432, 28}},
+        {"cancel button", layout.cancelButton, {316, 246, 140, 40}},
+    };
+    for (const auto& c : cases) ExpectPlacement(c.actual, c.expected, c.name);
+}
+
+// Each kind's controls follow one another top to bottom without touching, end
+// at one right edge, and leave the cancel button inside the dialog's client
+// area (the outer size less the fixed frame and the caption).
+TEST(ChoiceLayout, EachKindReadsTopToBottomInsideTheDialog) {
+    ChoiceLayout layout = ComputeChoiceLayout();
+    struct Case {
+        const char* name;
+        ChoiceKind kind;
+        std::vector<Placement> controls;
+    };
+    const Case cases[] = {
+        {"open mode", ChoiceOpenMode,
+         {layout.heading, layout.modeOptions[0], layout.modeOptions[1], layout.modeOptions[2], layout.cancelButton}},
+        {"open folder", ChoiceOpenFolder,
+         {layout.heading, layout.question, layout.appButton, layout.browserButton, layout.rememberBox,
+          layout.cancelButton}},
+    };
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
+    int clientWidth = kChoiceDialogWidth - (frame.right - frame.left);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int clientHeight = ChoiceDialogHeight(c.kind) - (frame.bottom - frame.top);
+        for (size_t i = 0; i < c.controls.size(); ++i) {
+            const Placement& p = c.controls[i];
+            EXPECT_EQ(p.x + p.width, 456) << "control " << i << " ends at the common right edge";
+            EXPECT_LE(p.x + p.width, clientWidth);
+            EXPECT_LE(p.y + p.height, clientHeight) << "control " << i;
+            if (i > 0) {
+                EXPECT_LT(c.controls[i - 1].y + c.controls[i - 1].height, p.y) << "control " << i;
+            }
+        }
+    }
 }
 
 TEST(CentreChoiceDialog, CentresOnTheOwnerEvenOffScreen) {
