@@ -12,17 +12,13 @@
 
 namespace bench {
 
-PrivateHome::PrivateHome() {
-    char pattern[] = "/tmp/zumbalo-bench-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) dir_ = pattern;
-    std::string exe = dir_ + "/zumbalo";
+PrivateHome::PrivateHome() : dir_("zumbalo-bench") {
+    std::string exe = dir_.file("zumbalo");
     platform::kernel::SetModuleFileNameForTesting(std::u16string(exe.begin(), exe.end()));
 }
 
 PrivateHome::~PrivateHome() {
     platform::kernel::SetModuleFileNameForTesting(u"");
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }
 
 int RunProgramWith(const std::function<void()>& body) {

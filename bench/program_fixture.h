@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/temp_directory.h"
+
 namespace bench {
 
 // Gives the program a fresh temporary directory as its executable's home and
@@ -21,7 +23,7 @@ public:
     PrivateHome& operator=(const PrivateHome&) = delete;
 
 private:
-    std::string dir_;
+    testsupport::TempDirectory dir_;
 };
 
 // Fresh state and screen, then RunApplication with one step that calls `body`

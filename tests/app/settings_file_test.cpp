@@ -20,10 +20,12 @@
 
 #include "app/settings.h"
 #include "platform/kernel/module_path.h"
-#include "tests/kernel/child_process.h"
-#include "tests/kernel/temp_directory.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
+
+using testsupport::TempDirectory;
 
 class SettingsFile : public ::testing::Test {
 protected:

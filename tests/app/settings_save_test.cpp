@@ -27,10 +27,12 @@
 #include "app/settings.h"
 #include "platform/kernel/module_path.h"
 #include "platform/kernel/random_source.h"
-#include "tests/kernel/child_process.h"
-#include "tests/kernel/temp_directory.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
+
+using testsupport::TempDirectory;
 
 const char kOld[] = "2 1\r\n";
 const char kNew[] = "1 2\r\n";

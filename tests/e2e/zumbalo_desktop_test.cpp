@@ -39,9 +39,9 @@ protected:
     void Start(bool clicksFocus) {
         if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
         if (!xsession::WindowManager::OpenboxInstalled()) GTEST_SKIP() << "openbox is not installed";
-        char pattern[] = "/tmp/zumbalo-desktop-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home_ = pattern;
+        directory_ = std::make_unique<testsupport::TempDirectory>("zumbalo-desktop");
+        ASSERT_FALSE(directory_->path().empty());
+        home_ = directory_->path();
         fs::copy_file(ZUMBALO_EXE, home_ / "zumbalo");
 
         ASSERT_TRUE(display_.Start(1280, 1024));
@@ -57,8 +57,7 @@ protected:
 
     void TearDown() override {
         zumbalo_.Kill();
-        std::error_code ignored;
-        if (!home_.empty()) fs::remove_all(home_, ignored);
+        directory_.reset();
     }
 
     void ClickAt(Window window, int x, int y) {
@@ -154,6 +153,7 @@ protected:
         EXPECT_TRUE(display_.SavePng(DefaultRootWindow(display_.X()), path)) << path;
     }
 
+    std::unique_ptr<testsupport::TempDirectory> directory_;
     fs::path home_;
     xsession::VirtualDisplay display_;
     xsession::WindowManager windowManager_;  // ends before the display does

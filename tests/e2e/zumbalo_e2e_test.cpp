@@ -38,9 +38,9 @@ class ZumbaloE2eTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-        char pattern[] = "/tmp/zumbalo-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home_ = pattern;
+        directory_ = std::make_unique<testsupport::TempDirectory>("zumbalo-e2e");
+        ASSERT_FALSE(directory_->path().empty());
+        home_ = directory_->path();
         fs::copy_file(ZUMBALO_EXE, home_ / "zumbalo");
         buildSettingsBefore_ = ReadFile(fs::path(ZUMBALO_EXE).parent_path() / "quirembo.cfg");
 
@@ -59,9 +59,8 @@ protected:
         if (!home_.empty()) {
             EXPECT_EQ(ReadFile(fs::path(ZUMBALO_EXE).parent_path() / "quirembo.cfg"), buildSettingsBefore_)
                 << "build/quirembo.cfg must not be touched";
-            std::error_code ignored;
-            fs::remove_all(home_, ignored);
         }
+        directory_.reset();
     }
 
     void Xdotool(std::vector<std::string> arguments) { ASSERT_EQ(display_.Xdotool(std::move(arguments)), 0); }
@@ -86,6 +85,7 @@ protected:
 
     bool WaitFor(const std::function<bool()>& condition) const { return xsession::WaitUntil(condition, kPatienceMs); }
 
+    std::unique_ptr<testsupport::TempDirectory> directory_;
     fs::path home_;
     std::string buildSettingsBefore_;
     xsession::VirtualDisplay display_;

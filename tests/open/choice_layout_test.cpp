@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/rect_assert.h"
+
 namespace {
 
 TEST(ChoiceDialogHeight, DependsOnTheKind) {
@@ -16,13 +18,7 @@ TEST(ChoiceDialogHeight, DependsOnTheKind) {
     EXPECT_EQ(330, ChoiceDialogHeight(ChoiceOpenFolder));
 }
 
-void ExpectPlacement(const Placement& actual, const Placement& expected, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(actual.x, expected.x);
-    EXPECT_EQ(actual.y, expected.y);
-    EXPECT_EQ(actual.width, expected.width);
-    EXPECT_EQ(actual.height, expected.height);
-}
+using testsupport::ExpectPlacement;
 
 TEST(ChoiceLayout, PlacesEveryControl) {
     ChoiceLayout layout = ComputeChoiceLayout();

@@ -1,18 +1,16 @@
 // Resizing the main window: the wide and narrow layouts either side of 718
 // pixels, the minimum window size, and the grid's columns following the panel.
 #include "tests/scenario/scenario_fixture.h"
+#include "tests/support/rect_assert.h"
 
 namespace scenario {
 namespace {
 
 using LayoutTest = ScenarioTest;
 
-void ExpectRect(const RECT& r, int x, int y, int width, int height, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(r.left, x);
-    EXPECT_EQ(r.top, y);
-    EXPECT_EQ(r.right - r.left, width);
-    EXPECT_EQ(r.bottom - r.top, height);
+// A window's place, given as x, y, width and height.
+void ExpectPlace(const RECT& r, int x, int y, int width, int height, const char* what) {
+    testsupport::ExpectRect(r, testsupport::RectFromPlace(x, y, width, height), what);
 }
 
 struct SizeCase {
@@ -46,12 +44,12 @@ TEST_P(ResizeTo, PlacesEveryChild) {
              ASSERT_EQ(client.right, c.width);
              ASSERT_EQ(client.bottom, c.height);
 
-             ExpectRect(RectIn(g_app.ServiceButtons[0], main), 16, 86, 170, 38, "Spotify");
-             ExpectRect(RectIn(g_app.ServiceButtons[1], main), 196, 86, 170, 38, "Deezer");
-             ExpectRect(RectIn(g_app.ServiceButtons[2], main), 376, 86, 170, 38, "YouTube Music");
-             ExpectRect(RectIn(g_app.SearchBox, main), c.searchX, c.searchY, c.searchWidth, 30, "search box");
-             ExpectRect(RectIn(g_app.OpenModeButton, main), 16, c.modeY, c.width - 32, 34, "open-mode button");
-             ExpectRect(RectIn(g_app.FolderPanel, main), 0, c.panelY, c.width, c.panelHeight, "panel");
+             ExpectPlace(RectIn(g_app.ServiceButtons[0], main), 16, 86, 170, 38, "Spotify");
+             ExpectPlace(RectIn(g_app.ServiceButtons[1], main), 196, 86, 170, 38, "Deezer");
+             ExpectPlace(RectIn(g_app.ServiceButtons[2], main), 376, 86, 170, 38, "YouTube Music");
+             ExpectPlace(RectIn(g_app.SearchBox, main), c.searchX, c.searchY, c.searchWidth, 30, "search box");
+             ExpectPlace(RectIn(g_app.OpenModeButton, main), 16, c.modeY, c.width - 32, 34, "open-mode button");
+             ExpectPlace(RectIn(g_app.FolderPanel, main), 0, c.panelY, c.width, c.panelHeight, "panel");
 
              RECT panelClient{};
              GetClientRect(g_app.FolderPanel, &panelClient);
@@ -59,7 +57,7 @@ TEST_P(ResizeTo, PlacesEveryChild) {
              int step = c.tileWidth + 14;
              for (int i : {0, 1, c.columns - 1, c.columns, c.columns + 1}) {
                  SCOPED_TRACE(testing::Message() << "tile " << i);
-                 ExpectRect(RectIn(g_app.Tiles[i], g_app.FolderPanel), 16 + (i % c.columns) * step,
+                 ExpectPlace(RectIn(g_app.Tiles[i], g_app.FolderPanel), 16 + (i % c.columns) * step,
                             16 + (i / c.columns) * 132, c.tileWidth, 118, "tile");
              }
              int rows = (37 + c.columns - 1) / c.columns;
@@ -91,12 +89,12 @@ TEST_F(LayoutTest, MinimumWindowSizeGivesTheNarrowLayout) {
              EXPECT_EQ(outer.bottom - outer.top, 520);
              EXPECT_EQ(client.right, 644);
              EXPECT_EQ(client.bottom, 481);
-             ExpectRect(RectIn(g_app.SearchBox, g_app.MainWindow), 16, 132, 612, 30, "search box");
-             ExpectRect(RectIn(g_app.FolderPanel, g_app.MainWindow), 0, 214, 644, 213, "panel");
+             ExpectPlace(RectIn(g_app.SearchBox, g_app.MainWindow), 16, 132, 612, 30, "search box");
+             ExpectPlace(RectIn(g_app.FolderPanel, g_app.MainWindow), 0, 214, 644, 213, "panel");
              RECT panelClient{};
              GetClientRect(g_app.FolderPanel, &panelClient);
              EXPECT_EQ(panelClient.right, 627);
-             ExpectRect(RectIn(g_app.Tiles[1], g_app.FolderPanel), 16 + 290 + 14, 16, 290, 118, "second tile");
+             ExpectPlace(RectIn(g_app.Tiles[1], g_app.FolderPanel), 16 + 290 + 14, 16, 290, 118, "second tile");
          }});
 }
 

@@ -14,19 +14,10 @@
 
 namespace scenario {
 
-std::u16string Widen(const std::string& utf8) {
-    int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::u16string wide(size > 0 ? size - 1 : 0, u'\0');
-    if (size > 1) {
-        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
-    }
-    return wide;
-}
-
 void ScenarioTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zumbalo-scenario-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    home_ = std::make_unique<testsupport::TempDirectory>("zumbalo-scenario");
+    ASSERT_FALSE(home_->path().empty());
+    directory_ = home_->path().string();
     platform::kernel::SetModuleFileNameForTesting(Widen(directory_ + "/zumbalo"));
     g_app = AppState{};
     headless::Install();
@@ -35,8 +26,7 @@ void ScenarioTest::SetUp() {
 void ScenarioTest::TearDown() {
     headless::Install();  // destroys whatever the test left behind
     platform::kernel::SetModuleFileNameForTesting(u"");
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
+    home_.reset();
 }
 
 void ScenarioTest::StartAfresh() {

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "platform/backend/headless/headless.h"
+#include "tests/support/temp_directory.h"
+#include "tests/support/wide.h"
 
 namespace scenario {
 
@@ -36,6 +39,7 @@ protected:
     void Run(std::vector<headless::Step> steps);
 
 private:
+    std::unique_ptr<testsupport::TempDirectory> home_;  // the executable's directory
     std::string directory_;
 };
 
@@ -60,6 +64,6 @@ int CountTrue(const std::vector<bool>& mask);
 std::string Describe(COLORREF colour);
 
 // UTF-8 as wide text, for paths and texts the tests hand to the program.
-std::u16string Widen(const std::string& utf8);
+using testsupport::Widen;
 
 }  // namespace scenario

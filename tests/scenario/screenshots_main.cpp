@@ -102,19 +102,17 @@ int main(int argc, char** argv) {
     std::filesystem::path output = argv[1];
     std::filesystem::create_directories(output);
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "zumbalo-screenshots-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    testsupport::TempDirectory directory("zumbalo-screenshots");
+    if (directory.path().empty()) {
         perror("mkdtemp");
         return 1;
     }
-    std::filesystem::path home = pattern;
+    const std::filesystem::path& home = directory.path();
     platform::kernel::SetModuleFileNameForTesting(scenario::Widen((home / "zumbalo").string()));
 
     int failures = 0;
     for (const Shot& shot : Shots()) {
         failures += Render(shot, output, home) ? 0 : 1;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
     return failures == 0 ? 0 : 1;
 }

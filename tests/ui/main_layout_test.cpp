@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rect_assert.h"
+
 namespace {
 
-void ExpectPlacement(const Placement& actual, const Placement& expected, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(actual.x, expected.x);
-    EXPECT_EQ(actual.y, expected.y);
-    EXPECT_EQ(actual.width, expected.width);
-    EXPECT_EQ(actual.height, expected.height);
-}
+using testsupport::ExpectPlacement;
 
 struct LayoutCase {
     const char* name;

@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/rect_assert.h"
+
 namespace {
 
-void ExpectRect(const RECT& r, LONG left, LONG top, LONG right, LONG bottom, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(r.left, left);
-    EXPECT_EQ(r.top, top);
-    EXPECT_EQ(r.right, right);
-    EXPECT_EQ(r.bottom, bottom);
-}
+using testsupport::ExpectRect;
 
 TEST(TileGeometry, FolderShapeAndTextsForReleasedAndPressedTiles) {
     struct {
@@ -34,23 +30,23 @@ TEST(TileGeometry, FolderShapeAndTextsForReleasedAndPressedTiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TileGeometry g = ComputeTileGeometry(c.item, c.pressed);
-        ExpectRect(g.tab, c.tab.left, c.tab.top, c.tab.right, c.tab.bottom, "tab");
-        ExpectRect(g.body, c.body.left, c.body.top, c.body.right, c.body.bottom, "body");
-        ExpectRect(g.name, c.nameRect.left, c.nameRect.top, c.nameRect.right, c.nameRect.bottom, "name");
-        ExpectRect(g.label, c.label.left, c.label.top, c.label.right, c.label.bottom, "label");
+        ExpectRect(g.tab, c.tab, "tab");
+        ExpectRect(g.body, c.body, "body");
+        ExpectRect(g.name, c.nameRect, "name");
+        ExpectRect(g.label, c.label, "label");
     }
 }
 
 TEST(TileGeometry, TabShapeReachesUnderTheBody) {
     TileGeometry g = ComputeTileGeometry({0, 0, 190, 118}, false);
-    ExpectRect(TabShape(g), 4, 6, 85, 30, "tab shape");
+    ExpectRect(TabShape(g), {4, 6, 85, 30}, "tab shape");
     // The extension ends inside the body, so the body hides the tab's lower corners.
     EXPECT_GT(TabShape(g).bottom, g.body.top);
 }
 
 TEST(ServicePill, TwoPixelsInside) {
-    ExpectRect(ServicePill({16, 86, 186, 124}), 18, 88, 184, 122, "pill");
-    ExpectRect(ServicePill({0, 0, 170, 38}), 2, 2, 168, 36, "pill at the origin");
+    ExpectRect(ServicePill({16, 86, 186, 124}), {18, 88, 184, 122}, "pill");
+    ExpectRect(ServicePill({0, 0, 170, 38}), {2, 2, 168, 36}, "pill at the origin");
 }
 
 TEST(TileColour, TenColoursByIndexModuloTen) {

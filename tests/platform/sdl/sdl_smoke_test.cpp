@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/demo/demo_window.h"
+#include "tests/support/temp_directory.h"
 #include "x_session.h"
 
 namespace {
@@ -131,9 +132,9 @@ TEST_F(SdlSmokeTest, ACloseRequestEndsTheProgramWithExitCodeZero) {
 // Without any display, --headless renders the same window on the headless
 // screen and writes its picture.
 TEST(DemoHeadlessTest, WritesAScreenshotOfThePaintedWindowWithoutADisplay) {
-    char pattern[] = "/tmp/zumbalo-demo-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string path = std::string(pattern) + "/demo.png";
+    testsupport::TempDirectory directory("zumbalo-demo");
+    ASSERT_FALSE(directory.path().empty());
+    std::string path = directory.file("demo.png");
     EXPECT_EQ(xsession::Run({ZUMBALO_DEMO, "--headless", path}, {"DISPLAY=", "WAYLAND_DISPLAY="}, kPatienceMs), 0);
 
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
@@ -150,8 +151,6 @@ TEST(DemoHeadlessTest, WritesAScreenshotOfThePaintedWindowWithoutADisplay) {
             if ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff) == 0x2080e0) ++swatchPixels;
     EXPECT_EQ(swatchPixels, 80 * 40);
     cairo_surface_destroy(png);
-    unlink(path.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

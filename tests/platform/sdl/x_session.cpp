@@ -389,18 +389,18 @@ bool WindowManager::OpenboxInstalled() { return access("/usr/bin/openbox", X_OK)
 // The window manager announces itself with _NET_SUPPORTING_WM_CHECK on the
 // root window once it has taken over the screen.
 bool WindowManager::Start(const VirtualDisplay& display, bool clicksFocus) {
-    char pattern[] = "/tmp/zumbalo-openbox-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return false;
-    home_ = pattern;
+    home_ = std::make_unique<testsupport::TempDirectory>("zumbalo-openbox");
+    if (home_->path().empty()) return false;
+    std::string home = home_->path().string();
     std::vector<std::string> argv = {"/usr/bin/openbox"};
     if (!clicksFocus) {
         // Mouse bindings given in the configuration replace all the default ones.
-        std::string config = home_ + "/rc.xml";
+        std::string config = home_->file("rc.xml");
         std::ofstream(config) << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><mouse>"
                                  "<context name=\"Client\"></context></mouse></openbox_config>\n";
         argv.insert(argv.end(), {"--config-file", config});
     }
-    if (!openbox_.Start(argv, {display.Environment(), "HOME=" + home_, "XDG_CONFIG_HOME=" + home_}, false))
+    if (!openbox_.Start(argv, {display.Environment(), "HOME=" + home, "XDG_CONFIG_HOME=" + home}, false))
         return false;
     auto deadline = Clock::now() + std::chrono::milliseconds(kPatienceMs);
     Window root = DefaultRootWindow(display.X());
@@ -413,8 +413,7 @@ bool WindowManager::Start(const VirtualDisplay& display, bool clicksFocus) {
 
 WindowManager::~WindowManager() {
     openbox_.Kill();
-    std::error_code ignored;
-    if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
+    home_.reset();
 }
 
 }  // namespace xsession

@@ -13,8 +13,11 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_directory.h"
 
 namespace xsession {
 
@@ -125,7 +128,7 @@ public:
 
 private:
     Child openbox_;
-    std::string home_;
+    std::unique_ptr<testsupport::TempDirectory> home_;
 };
 
 // The time to wait for anything on the display: generous, because a loaded

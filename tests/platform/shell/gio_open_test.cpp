@@ -10,11 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "platform/shell/gio_open.h"
 #include "platform/win32.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -31,9 +33,9 @@ void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(pa
 class IsolatedDesktop : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/zumbalo-gio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        g_desktop = pattern;
+        directory_ = std::make_unique<testsupport::TempDirectory>("zumbalo-gio");
+        ASSERT_FALSE(directory_->path().empty());
+        g_desktop = directory_->path();
         fs::create_directories(g_desktop / "data/applications");
         fs::create_directories(g_desktop / "config");
         WriteFile(g_desktop / "record", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.$$\" && mv \"$0.$$\" \"$0.got\"\n");
@@ -50,10 +52,10 @@ public:
         }
         unsetenv("BROWSER");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(g_desktop, ignored);
-    }
+    void TearDown() override { directory_.reset(); }
+
+private:
+    std::unique_ptr<testsupport::TempDirectory> directory_;
 };
 
 testing::Environment* const kDesktop = testing::AddGlobalTestEnvironment(new IsolatedDesktop);

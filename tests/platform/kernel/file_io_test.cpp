@@ -10,9 +10,11 @@
 #include <string>
 
 #include "platform/win32.h"
-#include "tests/kernel/temp_directory.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
+
+using testsupport::TempDirectory;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

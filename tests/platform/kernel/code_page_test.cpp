@@ -11,7 +11,7 @@
 namespace {
 
 // Converts through the usual two calls: ask the size, then convert.
-std::u16string Widen(const std::string& bytes, DWORD flags = 0) {
+std::u16string ConvertUtf8(const std::string& bytes, DWORD flags = 0) {
     const int n = MultiByteToWideChar(CP_UTF8, flags, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     if (n == 0) return u"<failed>";
     std::u16string out(static_cast<size_t>(n), u'\0');
@@ -89,8 +89,8 @@ TEST(MultiByteToWideChar, ValidText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected, Widen(c.input));
-        EXPECT_EQ(c.expected, Widen(c.input, MB_ERR_INVALID_CHARS));
+        EXPECT_EQ(c.expected, ConvertUtf8(c.input));
+        EXPECT_EQ(c.expected, ConvertUtf8(c.input, MB_ERR_INVALID_CHARS));
     }
     WCHAR out[2];
     EXPECT_EQ(1, MultiByteToWideChar(CP_ACP, 0, "\xC3\xA7", 2, out, 2));
@@ -124,7 +124,7 @@ TEST(MultiByteToWideChar, InvalidTextBecomesReplacementCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected, Widen(c.input));
+        EXPECT_EQ(c.expected, ConvertUtf8(c.input));
         SetLastError(0);
         EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, c.input.data(),
                                          static_cast<int>(c.input.size()), nullptr, 0));

@@ -14,10 +14,12 @@
 
 #include "platform/kernel/random_source.h"
 #include "platform/win32.h"
-#include "tests/kernel/child_process.h"
-#include "tests/kernel/temp_directory.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
+
+using testsupport::TempDirectory;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
