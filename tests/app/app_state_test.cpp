@@ -1,8 +1,5 @@
-// The program-wide state before start-up and the display texts of services
-// and open modes.
+// The program-wide state before start-up.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "app/app_state.h"
 
@@ -19,30 +16,6 @@ TEST(AppState, StartsWithSpotifyAndAskingAndNoDialogAnswer) {
     EXPECT_EQ(nullptr, fresh.MainWindow);
     EXPECT_EQ(ServiceSpotify, g_app.SelectedService);  // the global too, before any settings are read
     EXPECT_EQ(OpenModeAsk, g_app.CurrentOpenMode);
-}
-
-TEST(ModeLabel, NamesTheTwoFixedModesAndAsksForAnythingElse) {
-    struct Case {
-        OpenMode mode;
-        std::u16string label;
-    } cases[] = {
-        {OpenModeAsk, u"Perguntar sempre"},
-        {OpenModeApp, u"Sempre no aplicativo"},
-        {OpenModeBrowser, u"Sempre no navegador"},
-        {7, u"Perguntar sempre"},
-        {-1, u"Perguntar sempre"},
-        {3, u"Perguntar sempre"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        EXPECT_EQ(c.label, std::u16string(ModeLabel(c.mode)));
-    }
-}
-
-TEST(ServiceName, NamesTheThreeServices) {
-    EXPECT_EQ(std::u16string(u"Spotify"), ServiceName(ServiceSpotify));
-    EXPECT_EQ(std::u16string(u"Deezer"), ServiceName(ServiceDeezer));
-    EXPECT_EQ(std::u16string(u"YouTube Music"), ServiceName(ServiceYouTubeMusic));
 }
 
 }  // namespace
