@@ -176,12 +176,12 @@ void HeadlessBackend::WaitForInput(int) {
         PostQuitMessage(0);
         return;
     }
-    Step step = std::move(script_.front());
+    ScriptStep step = std::move(script_.front());
     script_.pop_front();
     if (step) step();
 }
 
-void HeadlessBackend::SetScript(std::vector<Step> steps) {
+void HeadlessBackend::SetScript(std::vector<ScriptStep> steps) {
     script_.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     exhausted_ = false;
 }

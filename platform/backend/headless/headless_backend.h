@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/headless/headless.h"
 
 namespace headless {
+
+// One step of a scenario script (headless.h's Step).
+using ScriptStep = std::function<void()>;
 
 // One top-level window as the screen knows it. Rectangles are in screen
 // coordinates, as in platform::TopLevelState.
@@ -85,7 +87,7 @@ public:
     bool SaveScreen(const std::string& path) const;
 
     void Advance(int ms) { clock_ += DWORD(ms); }
-    void SetScript(std::vector<Step> steps);
+    void SetScript(std::vector<ScriptStep> steps);
     bool Exhausted() const { return exhausted_; }
     size_t StepsLeft() const { return script_.size(); }
     int Beeps() const { return beeps_; }
@@ -97,7 +99,7 @@ private:
 
     SIZE size_;
     DWORD clock_ = 100000;  // a fixed start, far from zero so that differences never wrap
-    std::deque<Step> script_;
+    std::deque<ScriptStep> script_;
     bool exhausted_ = false;
     std::vector<std::unique_ptr<ScreenWindow>> windows_;  // topmost first
     int beeps_ = 0;

@@ -1,6 +1,7 @@
 // What the driver's two files share.
 #pragma once
 
+#include "platform/backend/headless/headless.h"
 #include "platform/backend/headless/headless_backend.h"
 
 namespace headless {
