@@ -5,8 +5,11 @@
 // somewhere (an SDL window, or the headless virtual screen), feeds the user's
 // input back through platform::input, and provides the clock. Exactly one
 // backend is active; platform/entry chooses SDL, tests choose headless. The
-// clipboard has its own interface (clipboard.h) and links go through the
-// shell's opener (platform/shell/link_opener.h): a backend does displays.
+// clipboard has its own interface below, and links go through the shell's
+// opener (platform/shell/link_opener.h): a backend does displays.
+//
+// This header is the only place where a backend and the window manager meet:
+// the window manager calls a Backend, a backend calls platform::input.
 #pragma once
 
 #include <memory>
@@ -81,6 +84,21 @@ public:
 Backend& CurrentBackend();  // stops the process when none is installed
 bool BackendInstalled();
 void InstallBackend(std::unique_ptr<Backend> backend);
+
+// The clipboard the edit control copies to and pastes from: a small interface
+// of its own beside the display (clipboard.cpp). The SDL backend installs the
+// desktop's, the headless driver one in memory.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::u16string Text() = 0;
+    virtual void SetText(const std::u16string& text) = 0;
+};
+
+Clipboard& CurrentClipboard();  // stops the process when none is installed
+void InstallClipboard(std::unique_ptr<Clipboard> clipboard);
+// A clipboard that only this process sees.
+std::unique_ptr<Clipboard> MakeMemoryClipboard();
 
 }  // namespace platform
 

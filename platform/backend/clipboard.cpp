@@ -1,5 +1,5 @@
 // The installed clipboard, and the in-memory one.
-#include "platform/backend/clipboard.h"
+#include "platform/backend/backend.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // The driver sits above the window manager. It sees windows only through
 // public Win32 calls and the screen's own record (headless_backend.h), never
 // through the window manager's.
-#include "platform/backend/clipboard.h"
-#include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/headless_driver.h"
+
+#include "platform/backend/backend.h"
 #include "platform/shell/link_opener.h"
 #include "platform/user/wm_reset.h"
 

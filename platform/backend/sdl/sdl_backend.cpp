@@ -18,13 +18,13 @@
 
 #include <map>
 
+#include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_cursors.h"
 #include "platform/backend/sdl/sdl_events.h"
 #include "platform/backend/sdl/sdl_icon.h"
 #include "platform/backend/sdl/sdl_popups.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/sdl_x11.h"
-#include "platform/backend/clipboard.h"
 #include "platform/kernel/utf.h"
 #include "platform/resources/resources.h"
 

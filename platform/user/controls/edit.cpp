@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/backend/clipboard.h"
+#include "platform/backend/backend.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/edit_layout.h"
 #include "platform/user/controls/edit_painter.h"
