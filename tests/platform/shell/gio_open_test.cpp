@@ -13,8 +13,10 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/shell/gio_open.h"
+#include "platform/shell/link_opener.h"
 #include "platform/win32.h"
 #include "tests/support/temp_directory.h"
 
@@ -133,6 +135,37 @@ TEST(OpenLinkWithGioTest, TheHandlerGetsTheWholeLinkAsOneArgumentAndNoShellRunsI
     ASSERT_TRUE(WaitForRecord(received));
     EXPECT_EQ(received, link);
     EXPECT_FALSE(fs::exists(planted));
+}
+
+// ShellExecuteW's links go to the shell's opener: GIO unless a recorder took
+// its place, and GIO again once the recorder is taken away.
+TEST(LinkOpenerTest, ARecorderReplacesGioUntilItIsTakenAway) {
+    fs::remove(g_desktop / "record.got");  // what an earlier test's handler wrote
+    std::vector<std::u16string> seen;
+    platform::shell::SetLinkOpener([&](const std::u16string& link) {
+        seen.push_back(link);
+        return 33;
+    });
+    struct Case {
+        const char* name;
+        std::u16string link;
+    };
+    const Case cases[] = {
+        {"a link GIO would hand over", u"zumbalotest:recorded"},
+        {"a link GIO would refuse", u"no scheme at all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::shell::OpenLink(c.link), 33);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), c.link);
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(fs::exists(g_desktop / "record.got")) << "the recorder, not the desktop, got the links";
+
+    platform::shell::SetLinkOpener(nullptr);
+    EXPECT_EQ(platform::shell::OpenLink(u"no scheme at all"), SE_ERR_FNF) << "GIO's answer";
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 }  // namespace
