@@ -37,8 +37,7 @@ bool WineDesktop::WineInstalled() { return access(kWine, X_OK) == 0 && access(kW
 
 WineDesktop::~WineDesktop() {
     StopServer();
-    std::error_code ignored;
-    if (!root_.empty()) fs::remove_all(root_, ignored);
+    directory_.reset();
 }
 
 bool WineDesktop::StartServer(std::string& error) {
@@ -82,12 +81,12 @@ std::vector<std::string> WineDesktop::Environment() const {
 }
 
 bool WineDesktop::Start(std::string& error) {
-    char pattern[] = "/tmp/zumbalo-wine-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
+    directory_ = std::make_unique<testsupport::TempDirectory>("zumbalo-wine");
+    if (directory_->path().empty()) {
         error = "cannot make a temporary folder";
         return false;
     }
-    root_ = pattern;
+    root_ = directory_->path();
     prefix_ = root_ / "prefix";
     app_ = root_ / "app";
     browserLog_ = root_ / "browser.log";

@@ -10,8 +10,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_directory.h"
 
 #include "x_session.h"
 
@@ -51,6 +54,7 @@ private:
     // The calibration of windows10.reg, with the recording browser's path.
     bool Calibration(std::string& registry, std::string& error);
 
+    std::unique_ptr<testsupport::TempDirectory> directory_;  // root_, removed last
     std::filesystem::path root_, prefix_, app_, browserLog_;
     xsession::VirtualDisplay display_;
     xsession::WindowManager windowManager_;
