@@ -26,8 +26,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
+#include "tests/support/temp_directory.h"
 #include "x_session.h"
 
 namespace {
@@ -135,9 +137,9 @@ protected:
     void SetUp() override {
         if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
         if (!WestonInstalled()) GTEST_SKIP() << "weston is not installed (scripts/setup installs it)";
-        char pattern[] = "/tmp/zumbalo-wayland-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home_ = pattern;
+        directory_ = std::make_unique<testsupport::TempDirectory>("zumbalo-wayland");
+        ASSERT_FALSE(directory_->path().empty());
+        home_ = directory_->path();
         fs::path runtime = home_ / "runtime";
         ASSERT_TRUE(fs::create_directory(runtime));
         ASSERT_EQ(chmod(runtime.c_str(), 0700), 0) << "Wayland wants a private runtime directory";
@@ -187,8 +189,7 @@ protected:
     void TearDown() override {
         zumbalo_.Kill();
         weston_.Kill();
-        std::error_code ignored;
-        if (!home_.empty()) fs::remove_all(home_, ignored);
+        directory_.reset();
     }
 
     bool WaitFor(const std::function<bool()>& condition) const { return xsession::WaitUntil(condition, kPatienceMs); }
@@ -240,6 +241,7 @@ protected:
         EXPECT_TRUE(display_.SavePng(DefaultRootWindow(display_.X()), path)) << path;
     }
 
+    std::unique_ptr<testsupport::TempDirectory> directory_;
     fs::path home_;
     xsession::VirtualDisplay display_;
     xsession::Child weston_;  // ends before the display does
