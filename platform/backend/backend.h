@@ -64,6 +64,14 @@ public:
     virtual void Sync(const TopLevelState& window, unsigned flags) = 0;
     // The client pixels in `dirty` (client coordinates) changed and may be shown.
     virtual void Present(const TopLevelState& window, const RECT& dirty) = 0;
+    // An image of exactly width x height that the backend shows without
+    // copying it (its own framebuffer for the window), or nullptr when it has
+    // none of that size. Asking may replace, and free, the image it gave
+    // before for the window: whoever holds that one lets go of it first.
+    virtual cairo_surface_t* WindowImage(HWND, int /*width*/, int /*height*/) { return nullptr; }
+    // Whether an image WindowImage gave is still the window's and may be drawn
+    // into and presented.
+    virtual bool ImageIsCurrent(HWND, cairo_surface_t*) { return false; }
 
     // Blocks until input arrives or timeoutMs milliseconds pass (-1: no limit),
     // delivering what arrived through platform::input. The headless backend runs

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/gdi/font_warm_up.h"
 #include "platform/win32.h"
 
 namespace {
@@ -37,12 +38,18 @@ std::u16string WideCommandLine(int argc, char** argv) {
 
 }  // namespace
 
+// The fonts are prepared while SDL connects to the display: the two take
+// about as long, and neither needs the other.
 int main(int argc, char** argv) {
+    platform::gdi::StartFontWarmUp();
     if (!platform::sdl::InstallSdlBackend()) {
+        platform::gdi::FinishFontWarmUp();
         std::fprintf(stderr, "zumbalo: cannot open a window, no graphical display is available (%s)\n",
                      platform::sdl::SdlStartError());
         return 1;
     }
     std::u16string commandLine = WideCommandLine(argc, argv);
-    return RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine.data(), StartupShowCommand());
+    int code = RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine.data(), StartupShowCommand());
+    platform::gdi::FinishFontWarmUp();
+    return code;
 }

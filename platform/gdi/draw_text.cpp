@@ -7,6 +7,7 @@
 // each finished line.
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/gdi/text_run.h"
 
@@ -140,6 +141,40 @@ std::vector<Line> BreakLines(const FontFace* face, const PlainText& plain, UINT 
     return lines;
 }
 
+// A window repaints the same labels in the same rectangles again and again,
+// and wrapping one measures every prefix of it; so the lines of a text are
+// remembered per face, flags and width. The width only matters to wrapping
+// and ellipses. The memory is bounded: a full cache starts afresh.
+struct LinesKey {
+    const FontFace* face;
+    UINT format;
+    int width;
+    std::u16string text;
+    bool operator==(const LinesKey&) const = default;
+};
+
+struct LinesKeyHash {
+    size_t operator()(const LinesKey& k) const {
+        size_t h = std::hash<std::u16string>()(k.text);
+        h ^= std::hash<const void*>()(k.face) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h ^= (size_t(k.format) << 32 | unsigned(k.width)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+const std::vector<Line>& LinesOf(const FontFace* face, std::u16string_view text, UINT format, int width) {
+    constexpr size_t kRememberedTexts = 1024;
+    static auto* known = new std::unordered_map<LinesKey, std::vector<Line>, LinesKeyHash>();
+    UINT shaping = format & (DT_SINGLELINE | DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_HIDEPREFIX);
+    bool widthMatters = (format & DT_END_ELLIPSIS) || ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE));
+    LinesKey key{face, shaping, widthMatters ? width : 0, std::u16string(text)};
+    auto found = known->find(key);
+    if (found != known->end()) return found->second;
+    if (known->size() >= kRememberedTexts) known->clear();
+    PlainText plain = StripPrefixes(text, !(format & DT_NOPREFIX), !(format & DT_HIDEPREFIX));
+    return known->emplace(std::move(key), BreakLines(face, plain, format, width)).first->second;
+}
+
 int LineX(const RECT& rect, int lineWidth, UINT format) {
     if (format & DT_CENTER) return rect.left + (rect.right - rect.left - lineWidth) / 2;
     if (format & DT_RIGHT) return rect.right - lineWidth;
@@ -203,11 +238,9 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
         }
         return 0;
     }
-    const FontFace* face = dc->state.font->face;
-    PlainText plain = StripPrefixes(std::u16string_view(text, length), !(format & DT_NOPREFIX),
-                                    !(format & DT_HIDEPREFIX));
+    const FontFace* face = FaceOf(*dc->state.font);
     int width = std::max<int>(0, rect->right - rect->left);
-    std::vector<Line> lines = BreakLines(face, plain, format, width);
+    const std::vector<Line>& lines = LinesOf(face, std::u16string_view(text, length), format, width);
 
     int lineHeight = face->cellHeight;
     int total = lineHeight * static_cast<int>(lines.size());
@@ -239,7 +272,7 @@ BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count) {
 BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size) {
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc || !size || count < 0 || (!text && count > 0)) return FALSE;
-    const FontFace* face = dc->state.font->face;
+    const FontFace* face = FaceOf(*dc->state.font);
     PlainText plain{std::u16string(text ? text : u"", static_cast<size_t>(count)), {}};
     size->cx = MeasureRun(face, MakeRun(plain, 0, plain.text.size()));
     size->cy = face->cellHeight;

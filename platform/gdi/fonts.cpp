@@ -9,16 +9,21 @@
 // instead would make Pango take its digits, which it also has.
 #include "platform/gdi/fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/font_warm_up.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/remembered_faces.h"
 #include "platform/gdi/text_run.h"
 
 namespace platform::gdi {
@@ -44,39 +49,79 @@ bool IsInterfaceFace(const std::string& face) {
            face == "System" || face == "Tahoma" || face == "Microsoft Sans Serif" || face == "MS Sans Serif";
 }
 
-std::string ResolveFamily(const std::string& face) {
+constexpr const char* kInterfaceFamilies[] = {"Segoe UI", "Open Sans"};
+constexpr const char* kLastResort = "Sans";
+
+std::string InterfaceFamily() {
     const auto& installed = InstalledFamilies();
-    if (!IsInterfaceFace(face) && installed.count(face)) return face;
-    for (const char* candidate : {"Segoe UI", "Open Sans"}) {
+    for (const char* candidate : kInterfaceFamilies) {
         if (installed.count(candidate)) return candidate;
     }
-    return "Sans";
+    return kLastResort;
 }
 
-// A copy of the face's description at another size.
-PangoFontDescription* DescriptionAt(const FontFace& face, double pixels) {
-    PangoFontDescription* description = pango_font_description_copy(face.description);
-    pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
+// Pango lists its generic families (Sans, Serif, ...) even where no font
+// file exists, so fontconfig is asked for the fonts themselves.
+bool AnyFontInstalled() {
+    static bool any = [] {
+        FcPattern* pattern = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+        bool found = fonts && fonts->nfont > 0;
+        if (fonts) FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return found;
+    }();
+    return any;
+}
+
+// With no font installed at all every text would come out as boxes; the user
+// is told so once, with the families that were looked for.
+void WarnIfNoFonts(const std::string& face) {
+    static bool warned = false;
+    if (warned || AnyFontInstalled()) return;
+    warned = true;
+    std::string looked;
+    if (!IsInterfaceFace(face)) looked = "\"" + face + "\", ";
+    for (const char* candidate : kInterfaceFamilies) looked += std::string("\"") + candidate + "\", ";
+    looked += std::string("the system's \"") + kLastResort + "\"";
+    std::fprintf(stderr, "%s: no usable font is installed (looked for %s); text cannot be drawn\n",
+                 program_invocation_short_name, looked.c_str());
+}
+
+std::string ResolveFamily(const std::string& face) {
+    WarnIfNoFonts(face);
+    if (!IsInterfaceFace(face) && InstalledFamilies().count(face)) return face;
+    return InterfaceFamily();
+}
+
+PangoFontDescription* DescriptionOf(const std::string& family, int weight, bool italic) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family.c_str());
+    pango_font_description_set_weight(description, static_cast<PangoWeight>(weight));
+    pango_font_description_set_style(description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return description;
 }
 
-// Ascent and descent per pixel of em, for the face's family, weight and
-// style: measured once, at a size large enough that Pango's rounding to whole
-// pixels does not matter, and remembered.
+// Ascent and descent per pixel of em, for a family, weight and style:
+// measured once, at a size large enough that Pango's rounding to whole pixels
+// does not matter, and remembered.
 struct Proportions {
     double ascent = 1.0;
     double descent = 0.3;
 };
 
-Proportions ProportionsOf(const FontFace& face) {
+Proportions ProportionsOf(const std::string& family, int weight, bool italic) {
     static auto* known = new std::vector<std::pair<std::string, Proportions>>();
-    std::string key = face.family + "/" + std::to_string(face.weight) + (face.italic ? "i" : "");
+    std::string key = family + "/" + std::to_string(weight) + (italic ? "i" : "");
     for (auto& [k, proportions] : *known) {
         if (k == key) return proportions;
     }
     constexpr double kProbe = 1000.0;
     static PangoLayout* probe = pango_layout_new(SharedPangoContext());
-    PangoFontDescription* description = DescriptionAt(face, kProbe);
+    PangoFontDescription* description = DescriptionOf(family, weight, italic);
+    pango_font_description_set_absolute_size(description, kProbe * PANGO_SCALE);
     pango_layout_set_font_description(probe, description);
     pango_font_description_free(description);
     pango_layout_set_text(probe, "x", 1);
@@ -96,7 +141,7 @@ Proportions ProportionsOf(const FontFace& face) {
 // plus descent make exactly that many pixels, as GDI scales a TrueType font.
 // A negative height is the em itself.
 double SizeFace(FontFace& face, int height) {
-    Proportions p = ProportionsOf(face);
+    Proportions p = ProportionsOf(face.family, face.weight, face.italic);
     double em = height < 0 ? -height : height / (p.ascent + p.descent);
     face.ascent = static_cast<int>(std::lround(p.ascent * em));
     face.descent = height < 0 ? static_cast<int>(std::lround(p.descent * em)) : height - face.ascent;
@@ -105,34 +150,125 @@ double SizeFace(FontFace& face, int height) {
     return em;
 }
 
-// Underline and strike-out positions, read once the size is settled.
-void ReadLineMetrics(FontFace& face, double pixels) {
+// Underline and strike-out positions, read from the font at its size.
+LineMetrics ReadLineMetrics(const FontFace& face) {
+    LineMetrics lines;
     PangoContext* context = SharedPangoContext();
-    PangoFontDescription* description = DescriptionAt(face, pixels);
-    PangoFont* font = pango_font_map_load_font(pango_context_get_font_map(context), context, description);
-    pango_font_description_free(description);
-    if (!font) return;
+    PangoFont* font = pango_font_map_load_font(pango_context_get_font_map(context), context, face.description);
+    if (!font) return lines;
     PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
     auto pixelsOf = [](int units) { return static_cast<int>(std::lround(units / double(PANGO_SCALE))); };
-    face.lineThickness = std::max(1, pixelsOf(pango_font_metrics_get_underline_thickness(metrics)));
-    face.underlineOffset = std::max(1, pixelsOf(-pango_font_metrics_get_underline_position(metrics)));
-    face.strikeOutOffset = -std::max(1, pixelsOf(pango_font_metrics_get_strikethrough_position(metrics)));
+    lines.thickness = std::max(1, pixelsOf(pango_font_metrics_get_underline_thickness(metrics)));
+    lines.underlineOffset = std::max(1, pixelsOf(-pango_font_metrics_get_underline_position(metrics)));
+    lines.strikeOutOffset = -std::max(1, pixelsOf(pango_font_metrics_get_strikethrough_position(metrics)));
     pango_font_metrics_unref(metrics);
     g_object_unref(font);
+    return lines;
 }
 
-void MeasureCharWidths(FontFace& face) {
-    int total = 0, widest = 0, letters = 0;
-    for (char c = ' '; c <= '~'; ++c) {
-        int width = MeasureUtf8(&face, std::string(1, c));
-        widest = std::max(widest, width);
-        if (c >= 'a' && c <= 'z') {
+// The printable ASCII characters shaped as one line: without kerning or
+// ligatures every character is a cluster of its own whose advance, rounded to
+// whole pixels, is what it measures alone.
+CharWidths MeasureCharWidths(const FontFace& face) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    std::vector<int> advance(printable.size(), 0);
+    PangoLayout* layout = pango_layout_new(SharedPangoContext());
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_font_description(layout, face.description);
+    pango_layout_set_text(layout, printable.data(), static_cast<int>(printable.size()));
+    for (GSList* item = pango_layout_get_line_readonly(layout, 0)->runs; item; item = item->next) {
+        auto* run = static_cast<PangoGlyphItem*>(item->data);
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            size_t at = static_cast<size_t>(run->item->offset + run->glyphs->log_clusters[i]);
+            if (at < advance.size()) advance[at] += run->glyphs->glyphs[i].geometry.width;
+        }
+    }
+    g_object_unref(layout);
+    CharWidths widths;
+    int total = 0, letters = 0;
+    for (size_t i = 0; i < printable.size(); ++i) {
+        int width = PANGO_PIXELS(advance[i]);
+        widths.widest = std::max(widths.widest, width);
+        if (printable[i] >= 'a' && printable[i] <= 'z') {
             total += width;
             ++letters;
         }
     }
-    face.aveCharWidth = letters ? (total + letters / 2) / letters : 0;
-    face.maxCharWidth = widest;
+    widths.average = letters ? (total + letters / 2) / letters : 0;
+    return widths;
+}
+
+// Shapes and renders the characters the face drew at the previous start (or,
+// not knowing them, the printable Latin ones), so that its fonts, fallbacks
+// and glyph images are loaded and cached before the program draws with it.
+void WarmFace(const FontFace& face, const std::string& drawn) {
+    static const std::string latin = [] {
+        std::string text;
+        for (char c = ' '; c <= '~'; ++c) text += c;
+        return text + "ÀÁÂÃÇÉÊÍÓÔÕÚàáâãçéêíóôõú";
+    }();
+    const std::string& sample = drawn.empty() ? latin : drawn;
+    PangoLayout* layout = pango_layout_new(SharedPangoContext());
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_font_description(layout, face.description);
+    pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, logical.width),
+                                                          std::max(1, face.cellHeight));
+    cairo_t* cr = cairo_create(scratch);
+    cairo_move_to(cr, 0, face.ascent);
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    g_object_unref(layout);
+}
+
+// The faces remembered from the previous start (read by the warm-up), and
+// whether the list is kept up to date: only where a warm-up will read it.
+std::vector<RememberedFace>& Remembered() {
+    static auto* remembered = new std::vector<RememberedFace>();
+    return *remembered;
+}
+bool g_rememberFaces = false;
+bool g_rememberedChanged = false;
+thread_local bool t_preparing = false;
+
+RememberedFace* RememberedEntry(const FontRequest& request) {
+    for (RememberedFace& r : Remembered())
+        if (r.request == request) return &r;
+    return nullptr;
+}
+
+// The faces this run asked for, in the order it first did: the list written
+// for the next start, so faces no longer used drop out of it.
+std::vector<FontRequest>& Used() {
+    static auto* used = new std::vector<FontRequest>();
+    return *used;
+}
+
+void NoteUsed(const FontRequest& request) {
+    if (!g_rememberFaces || t_preparing) return;
+    auto& used = Used();
+    if (std::find(used.begin(), used.end(), request) != used.end() || used.size() >= kRememberedFaceLimit) return;
+    used.push_back(request);
+    // A face the previous start did not have makes the list worth writing.
+    if (!RememberedEntry(request)) g_rememberedChanged = true;
+}
+
+// Every face made, with the request it was made for.
+std::vector<std::pair<FontRequest, std::unique_ptr<FontFace>>>& Faces() {
+    static auto* faces = new std::vector<std::pair<FontRequest, std::unique_ptr<FontFace>>>();
+    return *faces;
 }
 
 std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
@@ -142,23 +278,19 @@ std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
     face->italic = request.italic;
     face->underline = request.underline;
     face->strikeOut = request.strikeOut;
-    face->description = pango_font_description_new();
-    pango_font_description_set_family(face->description, face->family.c_str());
-    pango_font_description_set_weight(face->description, static_cast<PangoWeight>(face->weight));
-    pango_font_description_set_style(face->description, request.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    face->description = DescriptionOf(face->family, face->weight, face->italic);
 
     // Height 0 asks for a sensible default: that of the interface font.
     int height = request.height == 0 ? -12 : request.height;
     double em = SizeFace(*face, height);
     face->emHeight = static_cast<int>(std::lround(em));
-    ReadLineMetrics(*face, em);
-    MeasureCharWidths(*face);
     return face;
 }
 
 }  // namespace
 
 PangoContext* SharedPangoContext() {
+    FinishFontWarmUp();
     static PangoContext* context = [] {
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* created = pango_font_map_create_context(map);
@@ -175,12 +307,77 @@ PangoContext* SharedPangoContext() {
 }
 
 const FontFace* FaceFor(const FontRequest& request) {
-    static auto* cache = new std::vector<std::pair<FontRequest, std::unique_ptr<FontFace>>>();
-    for (auto& [known, face] : *cache) {
+    FinishFontWarmUp();
+    NoteUsed(request);
+    auto& cache = Faces();
+    for (auto& [known, face] : cache) {
         if (known == request) return face.get();
     }
-    cache->emplace_back(request, BuildFace(request));
-    return cache->back().second.get();
+    cache.emplace_back(request, BuildFace(request));
+    return cache.back().second.get();
+}
+
+const CharWidths& CharWidthsOf(const FontFace& face) {
+    if (!face.charWidths) face.charWidths = MeasureCharWidths(face);
+    return *face.charWidths;
+}
+
+const LineMetrics& LineMetricsOf(const FontFace& face) {
+    if (!face.lineMetrics) face.lineMetrics = ReadLineMetrics(face);
+    return *face.lineMetrics;
+}
+
+void PrepareInterfaceFaces() {
+    SharedPangoContext();
+    AnyFontInstalled();
+    std::string family = InterfaceFamily();
+    // The weights the program's and the system's fonts use.
+    for (int weight : {FW_NORMAL, FW_SEMIBOLD, FW_BOLD}) ProportionsOf(family, weight, false);
+    Remembered() = ReadRememberedFaces();
+    t_preparing = true;
+    for (const RememberedFace& r : Remembered()) {
+        const FontFace* face = FaceFor(r.request);
+        WarmFace(*face, r.drawn);
+        // What it drew before counts as drawn again, so an unchanged start
+        // finds nothing new to write.
+        NoteDrawn(*face, r.drawn);
+    }
+    t_preparing = false;
+    g_rememberFaces = true;
+}
+
+void NoteDrawn(const FontFace& face, std::string_view utf8) {
+    if (!g_rememberFaces && !t_preparing) return;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t length = 1;
+        unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0xF0) length = 4;
+        else if (lead >= 0xE0) length = 3;
+        else if (lead >= 0xC0) length = 2;
+        length = std::min(length, utf8.size() - i);
+        char32_t key = 0;
+        for (size_t k = 0; k < length; ++k) key = (key << 8) | static_cast<unsigned char>(utf8[i + k]);
+        auto at = std::lower_bound(face.drawnSet.begin(), face.drawnSet.end(), key);
+        if ((at == face.drawnSet.end() || *at != key) && face.drawnSet.size() < kRememberedCharLimit) {
+            face.drawnSet.insert(at, key);
+            face.drawn.append(utf8.substr(i, length));
+            g_rememberedChanged = g_rememberedChanged || g_rememberFaces;
+        }
+        i += length;
+    }
+}
+
+void SaveRememberedFaces() {
+    FinishFontWarmUp();  // it may not have been needed yet, and it writes these
+    if (!g_rememberFaces || !g_rememberedChanged) return;
+    g_rememberedChanged = false;
+    std::vector<RememberedFace> now;
+    for (const FontRequest& request : Used()) {
+        for (auto& [made, face] : Faces())
+            if (made == request) now.push_back(RememberedFace{request, face->drawn});
+    }
+    Remembered() = now;
+    RememberFaces(now);
 }
 
 FontRequest SystemFontRequest() {
@@ -220,14 +417,14 @@ HFONT WINAPI CreateFontW(int height, int, int, int, int weight, DWORD italic, DW
 BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics) {
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc || !metrics) return FALSE;
-    const FontFace* face = dc->state.font->face;
+    const FontFace* face = FaceOf(*dc->state.font);
     *metrics = TEXTMETRICW{};
     metrics->tmHeight = face->cellHeight;
     metrics->tmAscent = face->ascent;
     metrics->tmDescent = face->descent;
     metrics->tmInternalLeading = std::max(0, face->cellHeight - face->emHeight);
-    metrics->tmAveCharWidth = face->aveCharWidth;
-    metrics->tmMaxCharWidth = face->maxCharWidth;
+    metrics->tmAveCharWidth = CharWidthsOf(*face).average;
+    metrics->tmMaxCharWidth = CharWidthsOf(*face).widest;
     metrics->tmWeight = face->weight;
     metrics->tmDigitizedAspectX = 96;
     metrics->tmDigitizedAspectY = 96;

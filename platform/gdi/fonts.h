@@ -5,13 +5,17 @@
 // the em is the cell divided by the face's measured ascent + descent per em,
 // which is how GDI scales a TrueType font; lines are then laid out by that
 // cell, not by Pango's line height. Faces are cached per request: creating the
-// same font twice costs nothing, and nothing about a font is measured at
-// drawing time.
+// same font twice costs nothing. A face's size is settled when it is made; its
+// character widths and underline metrics are measured only when first asked
+// for, since most fonts never need them.
 #pragma once
 
 #include <pango/pango.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/win32.h"
 
@@ -28,6 +32,20 @@ struct FontRequest {
     bool operator==(const FontRequest&) const = default;
 };
 
+// The average and widest character of the printable ASCII range.
+struct CharWidths {
+    int average = 0;
+    int widest = 0;
+};
+
+// Underline and strike-out lines, in whole pixels relative to the baseline
+// (down is positive), at least one pixel thick.
+struct LineMetrics {
+    int underlineOffset = 1;
+    int strikeOutOffset = -3;
+    int thickness = 1;
+};
+
 struct FontFace {
     PangoFontDescription* description = nullptr;  // family, weight, style and size
     std::string family;                           // the installed family it resolved to
@@ -35,25 +53,39 @@ struct FontFace {
     int descent = 0;
     int cellHeight = 0;  // ascent + descent: the line height of DrawTextW
     int emHeight = 0;
-    int aveCharWidth = 0;
-    int maxCharWidth = 0;
-    // Underline and strike-out lines, in whole pixels relative to the baseline
-    // (down is positive), at least one pixel thick.
-    int underlineOffset = 1;
-    int strikeOutOffset = -3;
-    int lineThickness = 1;
     int weight = FW_NORMAL;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    // Measured on first use (CharWidthsOf, LineMetricsOf).
+    mutable std::optional<CharWidths> charWidths;
+    mutable std::optional<LineMetrics> lineMetrics;
+    // Widths of texts measured in this face (text_run.cpp), by UTF-8 text.
+    mutable std::unordered_map<std::string, int> widths;
+    // The characters drawn in this face (UTF-8, each once), for the next
+    // start's warm-up (see NoteDrawn); at most kRememberedCharLimit of them.
+    mutable std::string drawn;
+    mutable std::u32string drawnSet;  // the same, sorted, to look them up
 };
 
 const FontFace* FaceFor(const FontRequest& request);
+const CharWidths& CharWidthsOf(const FontFace& face);
+const LineMetrics& LineMetricsOf(const FontFace& face);
 FontRequest SystemFontRequest();  // the font a fresh DC has selected
 FontRequest GuiFontRequest();     // DEFAULT_GUI_FONT
 
 // The one Pango context of the process, set up for grey anti-aliased text
 // with hinted metrics.
 PangoContext* SharedPangoContext();
+
+// What the interface fonts need before the first of them is made: the font
+// configuration, the installed families and the proportions of the interface
+// family at the program's weights. The start-up warm-up runs it on a thread of
+// its own (font_warm_up.h); afterwards CreateFontW finds all of it ready.
+void PrepareInterfaceFaces();
+// The face drew this text: its characters are remembered for the next
+// start's warm-up, which prepares exactly these (and the fallback fonts they
+// need, the emoji's for one). Only with a warm-up running.
+void NoteDrawn(const FontFace& face, std::string_view utf8);
 
 }  // namespace platform::gdi

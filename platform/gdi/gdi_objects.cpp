@@ -1,7 +1,8 @@
 // Brushes, pens and fonts as handles: creation, stock objects, deletion.
 //
 // Fonts are made in fonts.cpp; this file only owns their handles. Stock
-// objects are built once on first use and never freed.
+// objects are built once on first use and never freed; the stock fonts'
+// faces only when a DC first draws or measures with them.
 #include "platform/gdi/gdi_objects.h"
 
 #include <unordered_map>
@@ -35,11 +36,14 @@ Pen* StockPen(int style, COLORREF colour) {
     return static_cast<Pen*>(Permanent(std::move(pen)));
 }
 
-Font* StockFont(const FontRequest& request) {
+Font* StockFont(const FontFace* (*make)()) {
     auto font = std::make_unique<Font>();
-    font->face = FaceFor(request);
+    font->make = make;
     return static_cast<Font*>(Permanent(std::move(font)));
 }
+
+const FontFace* SystemFace() { return FaceFor(SystemFontRequest()); }
+const FontFace* GuiFace() { return FaceFor(GuiFontRequest()); }
 
 // The stock table, indexed by the GetStockObject constants.
 GdiObject* Stock(int index) {
@@ -56,8 +60,8 @@ GdiObject* Stock(int index) {
         table[WHITE_PEN] = StockPen(PS_SOLID, RGB(255, 255, 255));
         table[BLACK_PEN] = StockPen(PS_SOLID, RGB(0, 0, 0));
         table[NULL_PEN] = StockPen(PS_NULL, 0);
-        table[SYSTEM_FONT] = StockFont(SystemFontRequest());
-        table[DEFAULT_GUI_FONT] = StockFont(GuiFontRequest());
+        table[SYSTEM_FONT] = StockFont(SystemFace);
+        table[DEFAULT_GUI_FONT] = StockFont(GuiFace);
         // The DC brush and pen are plain white and black here: the layer has
         // no SetDCBrushColor, so they never change.
         table[DC_BRUSH] = StockBrush(RGB(255, 255, 255), false);
@@ -68,6 +72,11 @@ GdiObject* Stock(int index) {
 }
 
 }  // namespace
+
+const FontFace* FaceOf(const Font& font) {
+    if (!font.face && font.make) font.face = font.make();
+    return font.face;
+}
 
 size_t LiveObjectCount() { return Registry().size(); }
 

@@ -42,8 +42,14 @@ struct Pen : GdiObject {
 
 struct Font : GdiObject {
     Font() : GdiObject(ObjectKind::kFont) {}
-    const FontFace* face = nullptr;  // shared, cached, never freed
+    // Shared, cached, never freed. A stock font's face is made when the font
+    // is first used, by `make`: most DCs never draw text in the system font.
+    mutable const FontFace* face = nullptr;
+    const FontFace* (*make)() = nullptr;
 };
+
+// The font's face, made now if it was left for its first use.
+const FontFace* FaceOf(const Font& font);
 
 // The object behind a handle, or nullptr when the handle names no live object.
 GdiObject* ObjectFromHandle(HGDIOBJ handle);

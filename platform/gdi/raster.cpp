@@ -2,6 +2,7 @@
 #include "platform/gdi/raster.h"
 
 #include <climits>
+#include <cwchar>
 
 namespace platform::gdi {
 
@@ -33,7 +34,10 @@ void PixelWriter::WriteSurfaceRect(cairo_rectangle_int_t a, uint32_t value, Rast
         uint32_t* end = p + a.width;
         switch (op) {
             case RasterOp::kCopy:
-                while (p < end) *p++ = value;
+                // wchar_t is 32 bits here, and the C library's fill of it is
+                // vectorised; a plain loop is not, at this optimisation level.
+                static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+                std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), size_t(end - p));
                 break;
             case RasterOp::kXor:
                 for (; p < end; ++p) *p = (*p ^ value) | 0xFF000000u;

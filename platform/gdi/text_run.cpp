@@ -7,6 +7,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <list>
+#include <unordered_map>
 
 #include "platform/kernel/utf.h"
 
@@ -15,17 +17,67 @@ namespace {
 
 // The shaping settings are the layout's own, set once: its attributes span
 // every text it is later given, so a run costs no attribute list of its own.
+PangoLayout* NewLayout() {
+    PangoLayout* made = pango_layout_new(SharedPangoContext());
+    pango_layout_set_single_paragraph_mode(made, TRUE);
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
+    pango_layout_set_attributes(made, attributes);
+    pango_attr_list_unref(attributes);
+    return made;
+}
+
 PangoLayout* SharedLayout() {
-    static PangoLayout* layout = [] {
-        PangoLayout* made = pango_layout_new(SharedPangoContext());
-        pango_layout_set_single_paragraph_mode(made, TRUE);
-        PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0, calt 0"));
-        pango_layout_set_attributes(made, attributes);
-        pango_attr_list_unref(attributes);
-        return made;
-    }();
+    static PangoLayout* layout = NewLayout();
     return layout;
+}
+
+// Windows repaint the same labels over and over (a scrolled grid repaints the
+// tiles that come into view), and shaping is most of drawing a short text; so
+// the texts drawn last are kept shaped, each in a layout of its own. Measuring
+// (prefixes while wrapping) uses the shared layout and leaves these alone.
+class DrawnLayouts {
+public:
+    PangoLayout* For(const FontFace* face, const std::string& utf8) {
+        Key key{face, utf8};
+        auto found = index_.find(key);
+        if (found != index_.end()) {
+            order_.splice(order_.begin(), order_, found->second);
+            return found->second->second;
+        }
+        if (order_.size() >= kKept) {
+            auto& oldest = order_.back();
+            g_object_unref(oldest.second);
+            index_.erase(oldest.first);
+            order_.pop_back();
+        }
+        PangoLayout* layout = NewLayout();
+        pango_layout_set_font_description(layout, face->description);
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+        order_.emplace_front(key, layout);
+        index_.emplace(std::move(key), order_.begin());
+        return layout;
+    }
+
+private:
+    static constexpr size_t kKept = 256;
+    struct Key {
+        const FontFace* face;
+        std::string utf8;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(k.utf8) ^ (std::hash<const void*>()(k.face) << 1);
+        }
+    };
+    std::list<std::pair<Key, PangoLayout*>> order_;  // most recently drawn first
+    std::unordered_map<Key, std::list<std::pair<Key, PangoLayout*>>::iterator, KeyHash> index_;
+};
+
+PangoLayout* DrawnLayout(const FontFace* face, const std::string& utf8) {
+    static auto* layouts = new DrawnLayouts();
+    return layouts->For(face, utf8);
 }
 
 // Fills the shared layout with the run in the face, and returns it. Text is
@@ -54,11 +106,13 @@ void Stroke(cairo_t* cr, PangoLayout* layout, int start, int end, int x, int y, 
 // them; Pango's own would be thinner than a pixel at interface sizes and
 // vanish.
 void DrawLines(cairo_t* cr, PangoLayout* layout, const FontFace& face, const TextRun& run, int x, int baseline) {
+    if (!face.underline && !face.strikeOut && run.underlines.empty()) return;
+    const LineMetrics& lines = LineMetricsOf(face);
     int length = static_cast<int>(run.utf8.size());
-    if (face.underline) Stroke(cr, layout, 0, length, x, baseline + face.underlineOffset, face.lineThickness);
-    if (face.strikeOut) Stroke(cr, layout, 0, length, x, baseline + face.strikeOutOffset, face.lineThickness);
+    if (face.underline) Stroke(cr, layout, 0, length, x, baseline + lines.underlineOffset, lines.thickness);
+    if (face.strikeOut) Stroke(cr, layout, 0, length, x, baseline + lines.strikeOutOffset, lines.thickness);
     for (auto [start, end] : run.underlines) {
-        Stroke(cr, layout, start, end, x, baseline + face.underlineOffset, face.lineThickness);
+        Stroke(cr, layout, start, end, x, baseline + lines.underlineOffset, lines.thickness);
     }
 }
 
@@ -77,11 +131,22 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+// The same texts are measured over and over (every repaint of a wrapped
+// label measures each of its prefixes), so widths are remembered per face.
+// Underlines do not change a width. The memory is bounded: a face that has
+// measured very many different texts (an edit box being typed into) starts
+// afresh.
 int MeasureRun(const FontFace* face, const TextRun& run) {
     if (run.utf8.empty()) return 0;
+    constexpr size_t kRememberedWidths = 4096;
+    auto known = face->widths.find(run.utf8);
+    if (known != face->widths.end()) return known->second;
     PangoRectangle logical;
     pango_layout_get_extents(Shape(face, run), nullptr, &logical);
-    return PANGO_PIXELS(logical.width);
+    if (face->widths.size() >= kRememberedWidths) face->widths.clear();
+    int width = PANGO_PIXELS(logical.width);
+    face->widths.emplace(run.utf8, width);
+    return width;
 }
 
 int MeasureUtf8(const FontFace* face, const std::string& utf8) {
@@ -91,7 +156,7 @@ int MeasureUtf8(const FontFace* face, const std::string& utf8) {
 }
 
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
-    const FontFace* face = dc.state.font->face;
+    const FontFace* face = FaceOf(*dc.state.font);
     cairo_t* cr = SyncCairo(dc);
     cairo_save(cr);
     if (clipRect) {
@@ -99,7 +164,7 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
                         clipRect->bottom - clipRect->top);
         cairo_clip(cr);
     }
-    PangoLayout* layout = Shape(face, run);
+    PangoLayout* layout = DrawnLayout(face, run.utf8);
     if (dc.state.bkMode == OPAQUE) {
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
@@ -108,6 +173,7 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
         cairo_rectangle(cr, x, y, PANGO_PIXELS(logical.width), face->cellHeight);
         cairo_fill(cr);
     }
+    NoteDrawn(*face, run.utf8);
     if (!run.utf8.empty()) {
         COLORREF fg = dc.state.textColour;
         cairo_set_source_rgb(cr, GetRValue(fg) / 255.0, GetGValue(fg) / 255.0, GetBValue(fg) / 255.0);

@@ -17,6 +17,9 @@
 
 namespace platform::gdi {
 
+// The shaping features every text is laid out with.
+inline constexpr char kPlainTextFeatures[] = "kern 0, liga 0, clig 0, calt 0";
+
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 

@@ -1,6 +1,8 @@
 // How the window manager tells the backend about its top-level windows.
 #include "platform/user/backend_link.h"
 
+#include "platform/user/window_image.h"
+
 namespace platform::user {
 namespace {
 
@@ -41,6 +43,7 @@ void CreateOnBackend(Window* top) {
 }
 
 void DestroyOnBackend(Window* top) {
+    LeaveWindowImage(top);
     if (top->onBackend) CurrentBackend().Destroy(top->handle);
     top->onBackend = false;
 }

@@ -132,8 +132,9 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     if (!(w = FromHandle(h))) return nullptr;
     w->clientRect = client;
     if (!parent) {
-        EnsureSurface(w);
+        // On the backend first, so the image can be the backend's own.
         CreateOnBackend(w);
+        EnsureSurface(w);
     }
     if (SendMessageW(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(h);

@@ -98,8 +98,10 @@ void Activated(HWND top, bool active) {
 void Exposed(HWND top) {
     Window* t = FromHandle(top);
     if (!t || t->parent) return;
+    // Presented with whatever the events that came with it make the window
+    // paint (a resize does), before the program waits again: one image, not
+    // the old pixels first and the new ones after.
     MarkChangedRect(t, RECT{0, 0, Width(t->clientRect), Height(t->clientRect)});
-    PresentWindow(t);
 }
 
 }  // namespace platform::input

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/surface_dc.h"
+#include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
 
@@ -119,7 +120,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
         cairo_region_t* changed = cairo_region_copy(region);
         POINT origin = ClientOriginInRoot(w);
         cairo_region_translate(changed, origin.x, origin.y);
-        MarkChanged(RootOf(w), changed);
+        // Presented as far as the painting really changes it.
+        NotePainting(RootOf(w), changed);
         cairo_region_destroy(changed);
     }
     cairo_region_destroy(region);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/surface_dc.h"
+#include "platform/user/copy_bits.h"
 
 namespace platform::user {
 namespace {
@@ -91,8 +92,16 @@ cairo_region_t* VisibleRegion(const Window* w, bool client) {
     for (const Window* a = w->parent; a; a = a->parent) ClipRegionToRect(region, InRoot(a, true));
     CutCoveringSiblings(region, w);
     if (client && (w->style & WS_CLIPCHILDREN)) {
-        for (const Window* c : w->children)
-            if (c->style & WS_VISIBLE) SubtractRect(region, InRoot(c, false));
+        // Children wholly outside what is left cut nothing; most of a long
+        // scrolled list is.
+        cairo_rectangle_int_t e;
+        cairo_region_get_extents(region, &e);
+        RECT left{e.x, e.y, e.x + e.width, e.y + e.height};
+        for (const Window* c : w->children) {
+            if (!(c->style & WS_VISIBLE)) continue;
+            RECT r = InRoot(c, false), common;
+            if (IntersectRect(&common, &r, &left)) SubtractRect(region, r);
+        }
     }
     return region;
 }
@@ -112,8 +121,12 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Child
     }
     cairo_region_destroy(part);
     if (children == Children::kNone || (children == Children::kByStyle && (w->style & WS_CLIPCHILDREN))) return;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    RECT extents{e.x, e.y, e.x + e.width, e.y + e.height};
     for (Window* c : w->children) {
-        if (!(c->style & WS_VISIBLE)) continue;
+        RECT common;
+        if (!(c->style & WS_VISIBLE) || !IntersectRect(&common, &c->windowRect, &extents)) continue;
         cairo_region_t* under = cairo_region_copy(region);
         ClipRegionToRect(under, c->windowRect);
         if (!cairo_region_is_empty(under)) {
@@ -175,6 +188,7 @@ void UpdateNow(Window* w, bool children) {
 }
 
 HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit) {
+    EndCopyBatch();  // the image is about to change
     const Window* root = w;
     while (root->parent) root = root->parent;
     if (!root->surface) return nullptr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/user/backend_link.h"
+#include "platform/user/copy_bits.h"
 #include "platform/user/focus.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_pos.h"
@@ -14,6 +15,9 @@
 
 namespace platform::user {
 namespace {
+
+// SetWindowPos: do not keep the moved window's pixels.
+constexpr UINT kSwpNoCopyBits = 0x0100;
 
 cairo_region_t* RegionOf(const RECT& r) {
     cairo_rectangle_int_t c{r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
@@ -33,9 +37,14 @@ void Reorder(Window* w, HWND after) {
 }
 
 // What the parent must repaint where a child was.
+// Only what lies inside the parent's client area can show, so a child moved
+// out of sight (a grid scrolled past it) costs nothing here.
 void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
     if (!w->parent) return;
-    cairo_region_t* region = RegionOf(oldWindow);
+    RECT inside{0, 0, Width(w->parent->clientRect), Height(w->parent->clientRect)};
+    RECT seen;
+    if (!IntersectRect(&seen, &oldWindow, &inside)) return;
+    cairo_region_t* region = RegionOf(seen);
     if (stillVisible) {
         cairo_region_t* now = RegionOf(w->windowRect);
         cairo_region_subtract(region, now);
@@ -63,6 +72,29 @@ void InvalidateNewArea(Window* w, const RECT& oldClient) {
     cairo_region_destroy(old);
 }
 
+// A child that only moved keeps what it showed; the rest of its new place,
+// and all of it when nothing could be kept, is painted anew.
+void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
+    cairo_region_t* kept = (flags & kSwpNoCopyBits) ? nullptr : CopyMovedBits(w, oldWindow);
+    if (!kept) {
+        InvalidateTree(w, true);
+        return;
+    }
+    cairo_region_t* rest = VisibleRegion(w, false);
+    cairo_region_subtract(rest, kept);
+    cairo_region_destroy(kept);
+    cairo_rectangle_int_t inner;
+    POINT client = ClientOriginInRoot(w);
+    inner = {client.x, client.y, Width(w->clientRect), Height(w->clientRect)};
+    cairo_region_t* frame = cairo_region_copy(rest);
+    cairo_region_subtract_rectangle(frame, &inner);
+    if (!cairo_region_is_empty(frame)) w->ncDirty = true;
+    cairo_region_destroy(frame);
+    cairo_region_translate(rest, -client.x, -client.y);
+    InvalidateRegion(w, rest, true, Children::kAll);
+    cairo_region_destroy(rest);
+}
+
 void Repaint(Window* w, const RECT& oldWindow, const RECT& oldClient, bool wasVisible, UINT flags) {
     if (flags & SWP_NOREDRAW) return;
     bool visible = (w->style & WS_VISIBLE) != 0;
@@ -72,7 +104,10 @@ void Repaint(Window* w, const RECT& oldWindow, const RECT& oldClient, bool wasVi
     bool reordered = !(flags & SWP_NOZORDER);
     if (wasVisible && (!visible || outerChanged)) UncoverInParent(w, oldWindow, visible);
     if (!visible) return;
-    if (!wasVisible || (w->parent && moved) || reordered) {
+    bool onlyMoved = wasVisible && w->parent && moved && !sized && !reordered && !(flags & SWP_FRAMECHANGED);
+    if (onlyMoved) {
+        InvalidateMoved(w, oldWindow, flags);
+    } else if (!wasVisible || (w->parent && moved) || reordered) {
         InvalidateTree(w, true);
     } else if (sized || outerChanged || (flags & SWP_FRAMECHANGED)) {
         w->ncDirty = true;

@@ -4,15 +4,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gdi/font_warm_up.h"
 #include "platform/user/backend_link.h"
+#include "platform/user/copy_bits.h"
+#include "platform/user/painted_area.h"
+#include "platform/user/window_image.h"
 
 namespace platform::user {
 
 void EnsureSurface(Window* top) {
+    EndCopyBatch();
+    ForgetPainting(top);
     int width = std::max(1, Width(top->clientRect));
     int height = std::max(1, Height(top->clientRect));
     // A minimised window keeps its image for when it is restored.
     if (top->showState == ShowState::kMinimized && top->surface) return;
+    if (top->onBackend && UseWindowImage(top, width, height)) return;
     if (top->surface && cairo_image_surface_get_width(top->surface) == width &&
         cairo_image_surface_get_height(top->surface) == height)
         return;
@@ -46,18 +53,41 @@ void MarkChangedRect(Window* top, const RECT& area) {
     cairo_region_destroy(region);
 }
 
+// Each rectangle of the changed area is presented on its own: an edit box and
+// a tile far apart are two small images, not one box around both. A region
+// cut into very many pieces goes as its bounding box, which then costs less
+// than the pieces.
 void PresentWindow(Window* top) {
+    EndCopyBatch();
+    // After a resize the backend may have a framebuffer of the new size only
+    // now; the window moves into it.
+    if (top->onBackend && top->showState != ShowState::kMinimized && top->surface)
+        UseWindowImage(top, cairo_image_surface_get_width(top->surface), cairo_image_surface_get_height(top->surface));
+    AddPaintedChanges(top);
     if (!top->unpresented || cairo_region_is_empty(top->unpresented)) return;
-    cairo_rectangle_int_t e;
-    cairo_region_get_extents(top->unpresented, &e);
-    cairo_region_destroy(top->unpresented);
+    cairo_region_t* changed = top->unpresented;
     top->unpresented = nullptr;
-    if (!(top->style & WS_VISIBLE) || !top->surface) return;
+    if (!(top->style & WS_VISIBLE) || !top->surface) {
+        cairo_region_destroy(changed);
+        return;
+    }
     cairo_surface_flush(top->surface);
-    CurrentBackend().Present(StateOf(top), RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+    constexpr int kMostRectangles = 8;
+    TopLevelState state = StateOf(top);
+    int count = cairo_region_num_rectangles(changed);
+    cairo_rectangle_int_t r;
+    for (int i = 0; i < (count > kMostRectangles ? 1 : count); ++i) {
+        if (count > kMostRectangles) cairo_region_get_extents(changed, &r);
+        else cairo_region_get_rectangle(changed, i, &r);
+        CurrentBackend().Present(state, RECT{r.x, r.y, r.x + r.width, r.y + r.height});
+    }
+    cairo_region_destroy(changed);
 }
 
 void PresentAll() {
+    // Everything is painted: the fonts it took are known. (Written only when
+    // they changed, which after the first start is rarely.)
+    platform::gdi::SaveRememberedFaces();
     std::vector<HWND> tops;
     for (Window* t : TopLevels()) tops.push_back(t->handle);
     for (HWND h : tops)

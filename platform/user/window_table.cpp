@@ -7,6 +7,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/user/copy_bits.h"
+#include "platform/user/painted_area.h"
 #include "platform/user/window.h"
 
 namespace platform::user {
@@ -25,6 +27,8 @@ Table& TheTable() {
 }
 
 void FreeWindow(Window* w) {
+    EndCopyBatch();
+    ForgetPainting(w);
     if (w->update) cairo_region_destroy(w->update);
     if (w->unpresented) cairo_region_destroy(w->unpresented);
     if (w->surface) cairo_surface_destroy(w->surface);

@@ -97,6 +97,16 @@ public:
         if (SdlWindow* window = Find(state.hwnd)) PresentPixels(*window, state.surface, dirty);
     }
 
+    cairo_surface_t* WindowImage(HWND hwnd, int width, int height) override {
+        SdlWindow* window = Find(hwnd);
+        return window != nullptr ? WindowSurfaceImage(*window, width, height) : nullptr;
+    }
+
+    bool ImageIsCurrent(HWND hwnd, cairo_surface_t* image) override {
+        SdlWindow* window = Find(hwnd);
+        return window != nullptr && WindowSurfaceImageIsCurrent(*window, image);
+    }
+
     void WaitForInput(int timeoutMs) override {
         SDL_Event event;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);

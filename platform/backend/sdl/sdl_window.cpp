@@ -10,6 +10,8 @@
 #include "platform/backend/sdl/sdl_window.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -46,6 +48,41 @@ void ApplyFrameHints(SdlWindow& window, const TopLevelState& state) {
     TellWindowManager(window.window, FrameHintsFor(state.style, state.exStyle, state.owner != nullptr));
 }
 
+// The window manager has let go of the image: SDL is about to replace or
+// free the surface under it.
+void ForgetImage(SdlWindow& window) {
+    if (window.image != nullptr) cairo_surface_destroy(window.image);
+    window.image = nullptr;
+}
+
+// SDL may make the new surface at the old one's address, so the image is
+// checked against what the surface holds, not against its address.
+bool ImageWraps(cairo_surface_t* image, const SDL_Surface* surface) {
+    return image != nullptr && surface != nullptr && cairo_image_surface_get_data(image) == surface->pixels &&
+           cairo_image_surface_get_width(image) == surface->w && cairo_image_surface_get_height(image) == surface->h &&
+           cairo_image_surface_get_stride(image) == surface->pitch;
+}
+
+// A new framebuffer is fresh shared memory: the window manager writes all of
+// it at once, and faulting its pages in one call costs a fraction of faulting
+// them one by one as they are first written. Where the kernel cannot, the
+// pages fault as usual.
+void Prefault(const SDL_Surface* surface) {
+#ifdef MADV_POPULATE_WRITE
+    auto start = reinterpret_cast<uintptr_t>(surface->pixels);
+    uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    uintptr_t first = start & ~(page - 1);
+    uintptr_t end = start + static_cast<uintptr_t>(surface->pitch) * static_cast<uintptr_t>(surface->h);
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)surface;
+#endif
+}
+
+bool DrawableAsImage(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 SIZE ClientSizeForOuter(SIZE outer, DWORD style, DWORD exStyle) {
@@ -69,6 +106,7 @@ std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
 }
 
 void DestroySdlWindow(SdlWindow& window) {
+    ForgetImage(window);
     if (window.window != nullptr) {
         SilenceBeforeDestroy(window.window);
         SDL_DestroyWindow(window.window);
@@ -176,11 +214,56 @@ void Activate(SdlWindow& window) {
     SDL_RaiseWindow(window.window);
 }
 
+// The X server's pixel layout of a 24-bit window (and SDL's 32-bit formats)
+// is Cairo's ARGB32 layout; the unused byte is never read.
+cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window, &w, &h);
+    if (w != width || h != height) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window.window);
+    if (!ImageWraps(window.image, surface)) ForgetImage(window);
+    if (surface == nullptr || surface->w != width || surface->h != height || !DrawableAsImage(surface)) return nullptr;
+    if (window.image == nullptr) {
+        Prefault(surface);
+        cairo_surface_t* image = cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(image);
+            return nullptr;
+        }
+        window.image = image;
+    }
+    return window.image;
+}
+
+// SDL marks the surface stale when the window's size changes (a resize by
+// the user, or ours); it is replaced at the next SDL_GetWindowSurface.
+bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image) {
+    if (image == nullptr || image != window.image) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window, &w, &h);
+    return w == cairo_image_surface_get_width(image) && h == cairo_image_surface_get_height(image);
+}
+
 void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty) {
     if (pixels == nullptr || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    if (pixels == window.image) {
+        // Drawn in place. A stale surface (a resize not yet taken in) shows
+        // nothing: the window manager moves to the new one and presents it all.
+        int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
+        int left = std::max<int>(0, dirty.left), top = std::max<int>(0, dirty.top);
+        int right = std::min<int>(dirty.right, width), bottom = std::min<int>(dirty.bottom, height);
+        if (right <= left || bottom <= top || !WindowSurfaceImageIsCurrent(window, pixels)) return;
+        cairo_surface_flush(pixels);
+        SDL_Rect area{left, top, right - left, bottom - top};
+        SDL_UpdateWindowSurfaceRects(window.window, &area, 1);
+        return;
+    }
     // The window surface is recreated after every resize, so it is fetched
-    // each time rather than kept.
+    // each time rather than kept. The window manager does not draw into an
+    // earlier one any more (it is drawing into `pixels`).
     SDL_Surface* target = SDL_GetWindowSurface(window.window);
+    if (!ImageWraps(window.image, target)) ForgetImage(window);
     if (target == nullptr) return;
     cairo_surface_flush(pixels);
     int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);

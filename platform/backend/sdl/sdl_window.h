@@ -26,6 +26,9 @@ struct SdlWindow {
     bool enabled = true;
     HICON icon = nullptr;
     HWND owner = nullptr;
+    // The window surface as an image the window manager draws into (SDL
+    // makes a new surface after a resize).
+    cairo_surface_t* image = nullptr;
 };
 
 // The outer size limit `outer` (a track size from WM_GETMINMAXINFO) as a client
@@ -66,7 +69,12 @@ void ApplyIcon(SdlWindow& window, SDL_Surface* icon);
 void Activate(SdlWindow& window);
 
 // Copies the client pixels in `dirty` (client coordinates) from the window
-// manager's image to the real window and shows them.
+// manager's image to the real window and shows them; when the image is the
+// window surface itself, only shows them.
 void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty);
+
+// The window surface as an image of width x height (see Backend::WindowImage).
+cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height);
+bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image);
 
 }  // namespace platform::sdl

@@ -1,5 +1,6 @@
 // Fonts: the cell height CreateFontW promises, weights that look different,
 // the face "Segoe UI" stands for, measuring that adds up, and colour emoji.
+#include <algorithm>
 #include <string>
 
 #include "platform/gdi/fonts.h"
@@ -80,6 +81,7 @@ TEST_F(SurfaceTest, SemiboldIsBetweenRegularAndBold) {
 }
 
 TEST(FontFaces, SegoeUiResolvesToAnInstalledLookAlike) {
+    testing::internal::CaptureStderr();
     platform::gdi::FontRequest request;
     request.face = u"Segoe UI";
     request.height = 16;
@@ -88,6 +90,7 @@ TEST(FontFaces, SegoeUiResolvesToAnInstalledLookAlike) {
     EXPECT_EQ(platform::gdi::FaceFor(request), face) << "the same request is served from the cache";
     request.face = u"No Such Face Anywhere";
     EXPECT_EQ(platform::gdi::FaceFor(request)->family, face->family);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "fonts are installed: nothing to complain about";
 }
 
 // The edit control places its caret at the measured width of the text before
@@ -105,6 +108,34 @@ TEST_F(SurfaceTest, TextWidthsAddUp) {
     }
     SelectObject(dc_, GetStockObject(SYSTEM_FONT));
     DeleteObject(font);
+}
+
+// tmAveCharWidth is the rounded mean of the lowercase letters and
+// tmMaxCharWidth the widest printable ASCII character, each measured alone.
+TEST_F(SurfaceTest, CharacterWidthsAreThoseOfSingleCharacters) {
+    struct Case {
+        int height, weight;
+        const char16_t* face;
+    } cases[] = {{16, 400, u"Segoe UI"}, {18, 600, u"Segoe UI"}, {30, 700, u"Segoe UI"}, {-11, 400, u"MS Shell Dlg"},
+                 {13, 400, u"Sans"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + "/" + std::to_string(c.weight));
+        HFONT font = Font(c.height, c.weight, c.face);
+        SelectObject(dc_, font);
+        int total = 0, widest = 0;
+        for (char16_t ch = u' '; ch <= u'~'; ++ch) {
+            int width = Width(dc_, std::u16string(1, ch));
+            widest = std::max(widest, width);
+            if (ch >= u'a' && ch <= u'z') total += width;
+        }
+        TEXTMETRICW tm{};
+        ASSERT_TRUE(GetTextMetricsW(dc_, &tm));
+        EXPECT_EQ(tm.tmAveCharWidth, (total + 13) / 26);
+        EXPECT_EQ(tm.tmMaxCharWidth, widest);
+        EXPECT_GT(tm.tmAveCharWidth, 0);
+        SelectObject(dc_, GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
 }
 
 TEST_F(SurfaceTest, TextOutDrawsWithinTheMeasuredCell) {

@@ -122,6 +122,24 @@ TEST_F(SdlSmokeTest, AResizeByTheUserReachesTheProgramAndTheWholeNewAreaIsShown)
     display_.SavePng(window_, std::string(ZUMBALO_SCREENSHOTS) + "/sdl-demo-resized.png");
 }
 
+// The window draws straight into the real window's surface, which SDL makes
+// anew at every size: step after step, smaller and larger, the picture stays
+// whole.
+TEST_F(SdlSmokeTest, ThePictureStaysWholeThroughManyResizes) {
+    ASSERT_TRUE(demo_.WaitForLine("WM_SIZE 640 420", kPatienceMs));
+    const int sizes[][2] = {{700, 460}, {660, 430}, {900, 600}, {641, 421}, {800, 520}};
+    for (const auto& size : sizes) {
+        std::string w = std::to_string(size[0]), h = std::to_string(size[1]);
+        SCOPED_TRACE(w + " x " + h);
+        Xdotool({"windowsize", WindowId(), w, h});
+        ASSERT_TRUE(demo_.WaitForLine("WM_SIZE " + w + " " + h, kPatienceMs));
+        EXPECT_TRUE(display_.WaitForPixel(window_, size[0] - 5, size[1] - 5, 0x171322, kPatienceMs))
+            << "the far corner: " << std::hex << display_.Pixel(window_, size[0] - 5, size[1] - 5);
+        EXPECT_TRUE(display_.WaitForPixel(window_, 50, 30, 0x2080e0, kPatienceMs)) << "the swatch";
+        EXPECT_EQ(display_.Pixel(window_, 100, 30), 0x171322u) << "beside the swatch";
+    }
+}
+
 TEST_F(SdlSmokeTest, ACloseRequestEndsTheProgramWithExitCodeZero) {
     ASSERT_TRUE(demo_.WaitForLine("WM_SIZE 640 420", kPatienceMs));
     display_.RequestClose(window_);

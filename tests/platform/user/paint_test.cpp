@@ -254,6 +254,38 @@ TEST_F(PaintTest, GetDcDrawsOnlyOnTheVisibleClientArea) {
     EXPECT_GT(headless::Screen()->Presents(), presentsBefore) << "the change reached the screen";
 }
 
+// Painting that leaves every pixel as it was shows nothing new, so nothing
+// is presented; painting that changes them is presented.
+TEST_F(PaintTest, OnlyPaintingThatChangesPixelsIsPresented) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    PaintWith(top, kRed);
+    PaintWith(child, kBlue);
+    headless::PumpUntilIdle();
+    const struct {
+        const char* name;
+        HWND window;
+        COLORREF paint;
+        bool presented;
+    } cases[] = {
+        {"the parent repaints the same", top, kRed, false},
+        {"the child repaints the same", child, kBlue, false},
+        {"the child changes colour", child, RGB(0, 120, 0), true},
+        {"the parent changes colour", top, RGB(90, 90, 90), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintWith(c.window, c.paint);
+        int before = headless::Screen()->Presents();
+        InvalidateRect(c.window, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(Count(c.window, WM_PAINT) > 0, true);
+        EXPECT_EQ(headless::Screen()->Presents() > before, c.presented);
+        EXPECT_EQ(headless::Pixel(c.window, 5, 5), c.paint);
+        Log().clear();
+    }
+}
+
 TEST_F(PaintTest, DefaultControlColours) {
     HWND top = MakeTopLevel();
     const struct {

@@ -1,0 +1,25 @@
+// Font set-up done while the program does something else.
+//
+// Reading the font configuration and measuring the interface family take a
+// large part of a cold start, and none of it needs a window. The entry point
+// starts it on a thread of its own before connecting to the display, which
+// takes about as long; every font and text function waits for it first, so
+// Pango is never used from two threads at once.
+#pragma once
+
+namespace platform::gdi {
+
+// Starts the warm-up thread (PrepareInterfaceFaces); a second call does nothing.
+void StartFontWarmUp();
+// Waits for the warm-up to end. Called by every font entry and by the entry
+// point on each of its exits; does nothing when no warm-up is running, or
+// when called from the warm-up itself.
+void FinishFontWarmUp();
+
+// Writes the faces made and the characters they drew to the list the next
+// start's warm-up reads, if they changed since the last time. The window
+// manager calls it when everything is painted; it does nothing when no
+// warm-up ran (tests).
+void SaveRememberedFaces();
+
+}  // namespace platform::gdi

@@ -1,0 +1,126 @@
+// Reading and writing the remembered face list.
+#include "platform/gdi/remembered_faces.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/gdi/text_run.h"
+#include "platform/kernel/utf.h"
+
+namespace platform::gdi {
+namespace {
+
+constexpr char kFormatLine[] = "faces 3";
+// The cache folder's name: the program's, whatever its executable is called.
+constexpr char kCacheFolder[] = "zumbalo";
+constexpr int kLargestHeight = 1000;
+
+bool ReadFlag(std::istringstream& in, bool& flag) {
+    int value = -1;
+    if (!(in >> value) || (value != 0 && value != 1)) return false;
+    flag = value == 1;
+    return true;
+}
+
+bool ParseLine(const std::string& line, RememberedFace& remembered) {
+    FontRequest& request = remembered.request;
+    std::istringstream in(line);
+    if (!(in >> request.height >> request.weight)) return false;
+    if (request.height < -kLargestHeight || request.height > kLargestHeight) return false;
+    if (request.weight < 0 || request.weight > 1000) return false;
+    if (!ReadFlag(in, request.italic) || !ReadFlag(in, request.underline) || !ReadFlag(in, request.strikeOut))
+        return false;
+    std::string face;
+    std::getline(in >> std::ws, face);
+    if (face.size() > 4 * 31) return false;
+    request.face = kernel::ToUtf16(face);
+    return request.face.size() <= 31;
+}
+
+// The characters after "+", if they are UTF-8 and not too many.
+std::string ParseDrawn(const std::string& line) {
+    std::u16string wide;
+    if (!kernel::Utf8ToUtf16(std::string_view(line).substr(1), wide)) return "";
+    if (wide.size() > 2 * kRememberedCharLimit) return "";
+    return line.substr(1);
+}
+
+}  // namespace
+
+std::string FormatRememberedFaces(const std::vector<RememberedFace>& faces) {
+    std::string text = std::string(kFormatLine) + "\n";
+    size_t count = 0;
+    auto flag = [](bool b) { return b ? " 1" : " 0"; };
+    for (const RememberedFace& r : faces) {
+        if (++count > kRememberedFaceLimit) break;
+        const FontRequest& f = r.request;
+        text += std::to_string(f.height) + " " + std::to_string(f.weight) + flag(f.italic) + flag(f.underline) +
+                flag(f.strikeOut) + " " + Utf16ToUtf8(f.face) + "\n";
+        if (!r.drawn.empty()) text += "+" + r.drawn + "\n";
+    }
+    return text;
+}
+
+std::vector<RememberedFace> ParseRememberedFaces(std::string_view text) {
+    std::vector<RememberedFace> faces;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    if (!std::getline(in, line) || line != kFormatLine) return faces;
+    bool lastWasFace = false;
+    while (std::getline(in, line)) {
+        if (line.size() > 1 && line[0] == '+') {
+            if (lastWasFace) faces.back().drawn = ParseDrawn(line);
+            lastWasFace = false;
+            continue;
+        }
+        RememberedFace face;
+        lastWasFace = faces.size() < kRememberedFaceLimit && ParseLine(line, face);
+        if (lastWasFace) faces.push_back(face);
+    }
+    return faces;
+}
+
+std::string RememberedFacesPath() {
+    std::string base;
+    if (const char* cache = getenv("XDG_CACHE_HOME"); cache && cache[0] == '/') {
+        base = cache;
+    } else if (const char* home = getenv("HOME"); home && home[0] == '/') {
+        base = std::string(home) + "/.cache";
+    } else {
+        return "";
+    }
+    return base + "/" + kCacheFolder + "/faces";
+}
+
+std::vector<RememberedFace> ReadRememberedFaces() {
+    std::string path = RememberedFacesPath();
+    if (path.empty()) return {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    // A sane list is a few hundred bytes; anything far larger is not ours.
+    std::string text(16 * 1024, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return ParseRememberedFaces(text);
+}
+
+void RememberFaces(const std::vector<RememberedFace>& faces) {
+    std::string path = RememberedFacesPath();
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return;
+    std::string text = FormatRememberedFaces(faces);
+    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    written = close(fd) == 0 && written;
+    if (!written || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,250 @@
+// Copying a moved child's pixels within its top-level image.
+#include "platform/user/copy_bits.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/user/update_region.h"
+#include "platform/user/window_surface.h"
+
+namespace platform::user {
+namespace {
+
+struct Before {
+    RECT place{};           // the window rectangle, parent coordinates
+    bool overlaps = false;  // it overlapped a visible sibling: whose pixels are whose is unclear
+};
+
+// A copy still to be made: `to` (top-level client coordinates) gets the
+// pixels `shift` away from it.
+struct PendingCopy {
+    cairo_region_t* to;
+    POINT shift;
+};
+
+struct Batch {
+    const Window* parent = nullptr;
+    cairo_surface_t* image = nullptr;
+    std::unordered_map<const Window*, Before> before;  // the visible children as the batch began
+    std::vector<PendingCopy> copies;                   // in the order the windows moved
+};
+
+Batch g_batch;
+
+RECT Offset(RECT r, POINT by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+
+RECT ClientInRoot(const Window* a) {
+    if (!a->parent) return RECT{0, 0, Width(a->clientRect), Height(a->clientRect)};
+    return Offset(a->clientRect, ClientOriginInRoot(a->parent));
+}
+
+cairo_rectangle_int_t ToCairo(const RECT& r) {
+    return {r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
+}
+
+// Marks the children that overlap a visible sibling: sorted by top, each is
+// compared only with those that begin above its bottom.
+void MarkOverlaps(std::vector<std::pair<const Window*, Before>>& children) {
+    std::sort(children.begin(), children.end(),
+              [](const auto& a, const auto& b) { return a.second.place.top < b.second.place.top; });
+    for (size_t i = 0; i < children.size(); ++i) {
+        const RECT& a = children[i].second.place;
+        for (size_t j = i + 1; j < children.size() && children[j].second.place.top < a.bottom; ++j) {
+            const RECT& b = children[j].second.place;
+            RECT common;
+            if (IntersectRect(&common, &a, &b)) children[i].second.overlaps = children[j].second.overlaps = true;
+        }
+    }
+}
+
+void Begin(const Window* moved, const RECT& oldWindow) {
+    EndCopyBatch();
+    g_batch.parent = moved->parent;
+    g_batch.image = RootOf(const_cast<Window*>(moved))->surface;
+    std::vector<std::pair<const Window*, Before>> children;
+    children.reserve(moved->parent->children.size());
+    for (const Window* c : moved->parent->children) {
+        if (!(c->style & WS_VISIBLE)) continue;
+        RECT place = c == moved ? oldWindow : c->windowRect;
+        if (place.right > place.left && place.bottom > place.top) children.push_back({c, Before{place, false}});
+    }
+    MarkOverlaps(children);
+    g_batch.before.reserve(children.size());
+    for (auto& [c, before] : children) g_batch.before.emplace(c, before);
+}
+
+// What of the window's old place showed its own, finished pixels: inside
+// every ancestor's client area and out of covering siblings of the
+// ancestors, less every pending update of it and its descendants. `shift`
+// takes current top-level coordinates of its descendants back to the old place.
+void SubtractPending(cairo_region_t* region, const Window* w, POINT shift) {
+    if (!(w->style & WS_VISIBLE)) return;
+    if (w->update) {
+        cairo_region_t* pending = cairo_region_copy(w->update);
+        POINT origin = ClientOriginInRoot(w);
+        cairo_region_translate(pending, origin.x - shift.x, origin.y - shift.y);
+        cairo_region_subtract(region, pending);
+        cairo_region_destroy(pending);
+    }
+    if (w->ncDirty && w->parent) {
+        cairo_rectangle_int_t r = ToCairo(Offset(w->windowRect, ClientOriginInRoot(w->parent)));
+        r.x -= shift.x;
+        r.y -= shift.y;
+        cairo_region_t* frame = cairo_region_create_rectangle(&r);
+        cairo_rectangle_int_t inner = ToCairo(Offset(ClientInRoot(w), POINT{-shift.x, -shift.y}));
+        cairo_region_subtract_rectangle(frame, &inner);
+        cairo_region_subtract(region, frame);
+        cairo_region_destroy(frame);
+    }
+    for (const Window* c : w->children) SubtractPending(region, c, shift);
+}
+
+cairo_region_t* ValidBefore(const Window* w, const RECT& place, POINT shift) {
+    cairo_rectangle_int_t whole = ToCairo(Offset(place, ClientOriginInRoot(w->parent)));
+    cairo_region_t* region = cairo_region_create_rectangle(&whole);
+    for (const Window* a = w->parent; a; a = a->parent) {
+        cairo_rectangle_int_t inside = ToCairo(ClientInRoot(a));
+        cairo_region_intersect_rectangle(region, &inside);
+    }
+    for (const Window* x = w->parent; x->parent; x = x->parent) {
+        if (!(x->style & WS_CLIPSIBLINGS)) continue;
+        for (const Window* sibling : x->parent->children) {
+            if (sibling == x) break;
+            if (!(sibling->style & WS_VISIBLE)) continue;
+            cairo_rectangle_int_t r = ToCairo(Offset(sibling->windowRect, ClientOriginInRoot(x->parent)));
+            cairo_region_subtract_rectangle(region, &r);
+        }
+    }
+    SubtractPending(region, w, shift);
+    return region;
+}
+
+struct Pixels {
+    unsigned char* data;
+    int stride;
+    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); }
+};
+
+// All copies move by the same amount (a scroll): made in place, row by row
+// in an order that reads every row before it is written: top down when the
+// pixels move up, bottom up when they move down, and along the row against
+// the move when they only move sideways.
+void CopyInPlace(const Pixels& image, const cairo_region_t* to, POINT shift) {
+    int count = cairo_region_num_rectangles(to);
+    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(to, i, &rects[static_cast<size_t>(i)]);
+    if (shift.x > 0) std::reverse(rects.begin(), rects.end());  // within a row, right to left
+    // Rectangles come in bands of equal rows; each band's rows go in turn.
+    std::vector<std::pair<size_t, size_t>> bands;
+    for (size_t i = 0; i < rects.size();) {
+        size_t j = i;
+        while (j < rects.size() && rects[j].y == rects[i].y) ++j;
+        bands.push_back({i, j});
+        i = j;
+    }
+    if (shift.y > 0) std::reverse(bands.begin(), bands.end());
+    for (auto [first, last] : bands) {
+        int top = rects[first].y, bottom = top + rects[first].height;
+        for (int k = 0; k < bottom - top; ++k) {
+            int y = shift.y > 0 ? bottom - 1 - k : top + k;
+            for (size_t i = first; i < last; ++i) {
+                const cairo_rectangle_int_t& r = rects[i];
+                std::memmove(image.Row(y) + r.x, image.Row(y - shift.y) + r.x - shift.x, size_t(r.width) * 4);
+            }
+        }
+    }
+}
+
+// Copies that move by different amounts: each reads from the image as it
+// was before any of them.
+void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copies) {
+    cairo_region_t* from = cairo_region_create();
+    for (const PendingCopy& c : copies) {
+        cairo_region_t* source = cairo_region_copy(c.to);
+        cairo_region_translate(source, -c.shift.x, -c.shift.y);
+        cairo_region_union(from, source);
+        cairo_region_destroy(source);
+    }
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(from, &e);
+    cairo_region_destroy(from);
+    std::vector<uint32_t> saved(size_t(e.width) * size_t(e.height));
+    for (int y = 0; y < e.height; ++y)
+        std::memcpy(&saved[size_t(y) * size_t(e.width)], image.Row(e.y + y) + e.x, size_t(e.width) * 4);
+    for (const PendingCopy& c : copies) {
+        for (int i = 0; i < cairo_region_num_rectangles(c.to); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(c.to, i, &r);
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                size_t at = size_t(y - c.shift.y - e.y) * size_t(e.width) + size_t(r.x - c.shift.x - e.x);
+                std::memcpy(image.Row(y) + r.x, &saved[at], size_t(r.width) * 4);
+            }
+        }
+    }
+}
+
+void MakeCopies() {
+    if (g_batch.copies.empty() || !g_batch.image) return;
+    cairo_surface_t* image = g_batch.image;
+    cairo_surface_flush(image);
+    Pixels pixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image)};
+    POINT shift = g_batch.copies.front().shift;
+    bool uniform = std::all_of(g_batch.copies.begin(), g_batch.copies.end(), [&](const PendingCopy& c) {
+        return c.shift.x == shift.x && c.shift.y == shift.y;
+    });
+    if (uniform) {
+        cairo_region_t* to = cairo_region_create();
+        for (const PendingCopy& c : g_batch.copies) cairo_region_union(to, c.to);
+        CopyInPlace(pixels, to, shift);
+        cairo_region_destroy(to);
+    } else {
+        CopyThroughSaved(pixels, g_batch.copies);
+    }
+    cairo_surface_mark_dirty(image);
+}
+
+}  // namespace
+
+cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
+    if (!w->parent) return nullptr;
+    Window* root = RootOf(w);
+    if (!root->surface || !IsVisibleChain(w) || root->showState == ShowState::kMinimized) return nullptr;
+    if (g_batch.parent != w->parent || g_batch.image != root->surface) Begin(w, oldWindow);
+    auto found = g_batch.before.find(w);
+    if (found == g_batch.before.end() || found->second.overlaps) return nullptr;
+    const RECT& place = found->second.place;
+    if (Width(place) != Width(w->windowRect) || Height(place) != Height(w->windowRect)) return nullptr;
+    POINT shift{w->windowRect.left - place.left, w->windowRect.top - place.top};
+
+    cairo_region_t* copied = ValidBefore(w, place, shift);
+    cairo_region_translate(copied, shift.x, shift.y);
+    cairo_region_t* visible = VisibleRegion(w, false);
+    cairo_region_intersect(copied, visible);
+    cairo_region_destroy(visible);
+    // Both ends lie on the image.
+    cairo_rectangle_int_t bounds{0, 0, cairo_image_surface_get_width(root->surface),
+                                 cairo_image_surface_get_height(root->surface)};
+    cairo_region_intersect_rectangle(copied, &bounds);
+    cairo_rectangle_int_t source = bounds;
+    source.x += shift.x;
+    source.y += shift.y;
+    cairo_region_intersect_rectangle(copied, &source);
+    if (cairo_region_is_empty(copied)) {
+        cairo_region_destroy(copied);
+        return nullptr;
+    }
+    // Made when the batch ends, before anything reads or draws the image.
+    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
+    MarkChanged(root, copied);
+    return copied;
+}
+
+void EndCopyBatch() {
+    MakeCopies();
+    for (PendingCopy& c : g_batch.copies) cairo_region_destroy(c.to);
+    g_batch = Batch{};
+}
+
+}  // namespace platform::user

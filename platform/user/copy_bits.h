@@ -1,0 +1,33 @@
+// A child window that moves keeps its pixels, as SetWindowPos keeps a window's
+// valid bits on Windows: what was drawn and visible at the old place is copied
+// to the new one, and only what could not be copied is invalidated. A grid
+// scrolled by moving all of its tiles then repaints only the strip that came
+// into view, instead of every tile.
+//
+// The tiles of such a scroll move one after the other, each onto the place of
+// another that has not moved yet. So the moves between two drawings form a
+// batch: its first move notes the places of the parent's children as they
+// were, and the copies are made only when the batch ends, all at once: in
+// place when all move alike (a scroll), else from a saved copy of what they
+// read. Anything that draws, reads, presents or changes the tree ends the
+// batch first.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/user/window.h"
+
+namespace platform::user {
+
+// After w (a child) moved to a new place of the same size: copies its valid
+// pixels from oldWindow (parent coordinates) to where it now is, marks them
+// changed, and returns the part of its new place (top-level client
+// coordinates) that now shows its own pixels; nullptr when nothing could be
+// copied. The caller invalidates the rest and destroys the region.
+cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
+
+// The image is about to change by other means, or the tree is: forgets the
+// saved pixels and places.
+void EndCopyBatch();
+
+}  // namespace platform::user

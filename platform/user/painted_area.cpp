@@ -1,0 +1,110 @@
+// Noting painted areas with their pixels, and finding what changed in them.
+#include "platform/user/painted_area.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/user/window_surface.h"
+
+namespace platform::user {
+namespace {
+
+struct Noted {
+    cairo_rectangle_int_t rect;
+    std::vector<uint32_t> pixels;  // rect's pixels before the painting, row by row
+};
+
+struct Notes {
+    cairo_region_t* area = nullptr;  // the union of the noted rectangles
+    std::vector<Noted> rects;
+};
+
+std::unordered_map<const Window*, Notes>& AllNotes() {
+    static auto* notes = new std::unordered_map<const Window*, Notes>();
+    return *notes;
+}
+
+const uint32_t* Row(cairo_surface_t* image, int y) {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                             static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(image));
+}
+
+// The rows of `noted` that differ from the image now, as one rectangle
+// (empty when none does).
+RECT Changed(cairo_surface_t* image, const Noted& noted) {
+    const cairo_rectangle_int_t& r = noted.rect;
+    int first = -1, last = -1;
+    for (int y = 0; y < r.height; ++y) {
+        const uint32_t* now = Row(image, r.y + y) + r.x;
+        if (std::memcmp(now, &noted.pixels[size_t(y) * size_t(r.width)], size_t(r.width) * 4) != 0) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    }
+    if (first < 0) return RECT{0, 0, 0, 0};
+    return RECT{r.x, r.y + first, r.x + r.width, r.y + last + 1};
+}
+
+void Drop(Notes& notes) {
+    if (notes.area) cairo_region_destroy(notes.area);
+    notes = Notes{};
+}
+
+}  // namespace
+
+void NotePainting(Window* top, const cairo_region_t* area) {
+    if (!top->surface || !area) return;
+    cairo_region_t* fresh = cairo_region_copy(area);
+    cairo_rectangle_int_t bounds{0, 0, cairo_image_surface_get_width(top->surface),
+                                 cairo_image_surface_get_height(top->surface)};
+    cairo_region_intersect_rectangle(fresh, &bounds);
+    Notes& notes = AllNotes()[top];
+    if (top->unpresented) cairo_region_subtract(fresh, top->unpresented);
+    if (notes.area) cairo_region_subtract(fresh, notes.area);
+    if (cairo_region_is_empty(fresh)) {
+        cairo_region_destroy(fresh);
+        return;
+    }
+    cairo_surface_flush(top->surface);
+    for (int i = 0; i < cairo_region_num_rectangles(fresh); ++i) {
+        Noted noted;
+        cairo_region_get_rectangle(fresh, i, &noted.rect);
+        const cairo_rectangle_int_t& r = noted.rect;
+        noted.pixels.resize(size_t(r.width) * size_t(r.height));
+        for (int y = 0; y < r.height; ++y)
+            std::memcpy(&noted.pixels[size_t(y) * size_t(r.width)], Row(top->surface, r.y + y) + r.x,
+                        size_t(r.width) * 4);
+        notes.rects.push_back(std::move(noted));
+    }
+    if (!notes.area) notes.area = cairo_region_create();
+    cairo_region_union(notes.area, fresh);
+    cairo_region_destroy(fresh);
+}
+
+void AddPaintedChanges(Window* top) {
+    auto found = AllNotes().find(top);
+    if (found == AllNotes().end()) return;
+    Notes notes = std::move(found->second);
+    AllNotes().erase(found);
+    if (top->surface) {
+        cairo_surface_flush(top->surface);
+        int width = cairo_image_surface_get_width(top->surface), height = cairo_image_surface_get_height(top->surface);
+        for (const Noted& noted : notes.rects) {
+            const cairo_rectangle_int_t& r = noted.rect;
+            bool inside = r.x + r.width <= width && r.y + r.height <= height;
+            MarkChangedRect(top, inside ? Changed(top->surface, noted) : RECT{r.x, r.y, r.x + r.width, r.y + r.height});
+        }
+    }
+    Drop(notes);
+}
+
+void ForgetPainting(Window* top) {
+    auto found = AllNotes().find(top);
+    if (found == AllNotes().end()) return;
+    if (found->second.area) MarkChanged(top, found->second.area);
+    Drop(found->second);
+    AllNotes().erase(found);
+}
+
+}  // namespace platform::user

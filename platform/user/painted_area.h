@@ -1,0 +1,26 @@
+// Presenting only the pixels that painting really changed.
+//
+// A window that is invalidated and repaints the same picture (a panel asked
+// to repaint its whole background after a search that left the same tiles in
+// view) changes nothing the user could see, yet its whole update region would
+// go to the screen. So what BeginPaint hands out is noted with its pixels as
+// they were, and when the window is presented only the rows that now differ
+// go with the other changes. Areas already due to be presented are not noted
+// again: they go anyway.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/user/window.h"
+
+namespace platform::user {
+
+// `area` (top-level client coordinates) is about to be painted.
+void NotePainting(Window* top, const cairo_region_t* area);
+// Adds what the noted painting changed to the area to present, and forgets
+// the notes.
+void AddPaintedChanges(Window* top);
+// The image is being replaced or freed: the notes are presented as they are.
+void ForgetPainting(Window* top);
+
+}  // namespace platform::user

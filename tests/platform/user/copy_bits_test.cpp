@@ -1,0 +1,200 @@
+// A child that moves keeps its pixels, as SetWindowPos keeps a window's valid
+// bits: it is not painted again where its old pixels could be copied, and the
+// screen then looks exactly as if everything had been painted at the new
+// places. That last check is made pixel for pixel against a second window laid
+// out at the final places from the start.
+#include "wm_fixture.h"
+
+namespace wmtest {
+namespace {
+
+class CopyBitsTest : public WmTest {};
+
+constexpr COLORREF kPanel = RGB(30, 30, 40);
+
+// A child paints its whole client area: a colour of its own with a darker
+// square in its top-left corner, so pixels moved by the wrong amount show.
+void PaintAsTile(HWND child, int id) {
+    SetHandler(child, [id](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
+        if (msg != WM_PAINT) return false;
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        RECT client;
+        GetClientRect(h, &client);
+        HBRUSH body = CreateSolidBrush(RGB(40 + 20 * id, 200 - 10 * id, 90));
+        HBRUSH mark = CreateSolidBrush(RGB(10 * id, 0, 0));
+        FillRect(hdc, &client, body);
+        RECT corner{3, 3, 3 + 4 + id, 3 + 4 + id};
+        FillRect(hdc, &corner, mark);
+        DeleteObject(body);
+        DeleteObject(mark);
+        EndPaint(h, &ps);
+        return true;
+    });
+}
+
+void PaintAsPanel(HWND panel) {
+    SetHandler(panel, [](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
+        if (msg != WM_PAINT) return false;
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        HBRUSH brush = CreateSolidBrush(kPanel);
+        FillRect(hdc, &ps.rcPaint, brush);
+        DeleteObject(brush);
+        EndPaint(h, &ps);
+        return true;
+    });
+}
+
+constexpr int kColumns = 3, kRows = 4, kTileW = 90, kTileH = 60, kGap = 10;
+
+POINT TilePlace(int i, int offset) {
+    return POINT{kGap + (i % kColumns) * (kTileW + kGap), kGap + (i / kColumns) * (kTileH + kGap) - offset};
+}
+
+struct Grid {
+    HWND top = nullptr;
+    HWND panel = nullptr;
+    std::vector<HWND> tiles;
+};
+
+Grid MakeGrid(int offset, int screenX) {
+    Grid g;
+    g.top = MakeTopLevel(340, 260, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    SetWindowPos(g.top, nullptr, screenX, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    g.panel = MakeChild(g.top, 0, 20, 320, 180, WS_VISIBLE | WS_CLIPCHILDREN);
+    PaintAsPanel(g.panel);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        POINT p = TilePlace(i, offset);
+        g.tiles.push_back(MakeChild(g.panel, p.x, p.y, kTileW, kTileH, WS_VISIBLE, 100 + i));
+        PaintAsTile(g.tiles.back(), i);
+    }
+    headless::PumpUntilIdle();
+    return g;
+}
+
+// The program's way of scrolling: every tile moved, then the panel invalidated.
+void ScrollTo(const Grid& g, int offset) {
+    for (size_t i = 0; i < g.tiles.size(); ++i) {
+        POINT p = TilePlace(static_cast<int>(i), offset);
+        SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_SHOWWINDOW | SWP_NOZORDER);
+    }
+    InvalidateRect(g.panel, nullptr, TRUE);
+}
+
+int DifferingPixels(HWND a, HWND b) {
+    RECT client;
+    GetClientRect(a, &client);
+    int differ = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (headless::Pixel(a, x, y) != headless::Pixel(b, x, y)) ++differ;
+    return differ;
+}
+
+TEST_F(CopyBitsTest, AScrolledGridLooksAsIfPaintedThere) {
+    const struct {
+        const char* name;
+        std::vector<int> offsets;  // scrolled through in turn
+    } cases[] = {
+        {"down a little", {24}},
+        {"up again", {40, 8}},
+        {"down by more than a row", {95}},
+        {"far, then back", {120, 0}},
+        {"every step of a wheel", {16, 32, 48, 64, 48, 32, 16, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid scrolled = MakeGrid(0, 0);
+        for (int offset : c.offsets) {
+            ScrollTo(scrolled, offset);
+            headless::PumpUntilIdle();
+        }
+        Grid direct = MakeGrid(c.offsets.back(), 600);
+        EXPECT_EQ(DifferingPixels(scrolled.top, direct.top), 0);
+        DestroyWindow(scrolled.top);
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
+}
+
+TEST_F(CopyBitsTest, OnlyTilesComingIntoViewArePainted) {
+    Grid g = MakeGrid(0, 0);
+    Log().clear();
+    ScrollTo(g, 20);
+    headless::PumpUntilIdle();
+    // Rows 0 and 1 were wholly in view and stay so: their pixels are moved.
+    for (int i = 0; i < 2 * kColumns; ++i) EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 0) << "tile " << i;
+    // Row 2 was cut by the panel's bottom edge: its newly shown part is painted.
+    for (int i = 2 * kColumns; i < 3 * kColumns; ++i) EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 1) << "tile " << i;
+    EXPECT_EQ(Count(g.panel, WM_PAINT), 1);
+}
+
+// The hook runs in the middle of the scroll, after the first row has moved;
+// tile 4 (second row) moves after it.
+TEST_F(CopyBitsTest, WhatCannotBeKeptIsPaintedAgain) {
+    const struct {
+        const char* name;
+        std::function<void(const Grid&)> midway;
+        UINT extraFlags;
+        bool tile4Paints;
+    } cases[] = {
+        {"a plain move", [](const Grid&) {}, 0, false},
+        {"a tile with a pending update",
+         [](const Grid& g) {
+             RECT part{0, 0, 20, 20};
+             InvalidateRect(g.tiles[4], &part, TRUE);
+         },
+         0, true},
+        {"SWP_NOCOPYBITS", [](const Grid&) {}, 0x0100u, true},
+        {"a drawing between the moves",
+         [](const Grid& g) {
+             // Tile 4 draws over its own pixels with what they already are.
+             HDC dc = GetDC(g.tiles[4]);
+             COLORREF own = GetPixel(dc, 30, 30);
+             HBRUSH brush = CreateSolidBrush(own);
+             RECT r{20, 20, 40, 40};
+             FillRect(dc, &r, brush);
+             DeleteObject(brush);
+             ReleaseDC(g.tiles[4], dc);
+         },
+         0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g = MakeGrid(0, 0);
+        Log().clear();
+        for (size_t i = 0; i < g.tiles.size(); ++i) {
+            if (i == kColumns) c.midway(g);
+            POINT p = TilePlace(static_cast<int>(i), 30);
+            SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_NOZORDER | c.extraFlags);
+        }
+        InvalidateRect(g.panel, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(Count(g.tiles[4], WM_PAINT), c.tile4Paints ? 1 : 0);
+        Grid direct = MakeGrid(30, 600);
+        EXPECT_EQ(DifferingPixels(g.top, direct.top), 0);
+        DestroyWindow(g.top);
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
+}
+
+// Where siblings overlap, whose pixels are whose cannot be told: they paint.
+TEST_F(CopyBitsTest, OverlappingSiblingsPaintAfterAMove) {
+    HWND top = MakeTopLevel(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    PaintAsPanel(top);
+    HWND a = MakeChild(top, 20, 20, 80, 60, WS_VISIBLE, 1);
+    HWND b = MakeChild(top, 60, 40, 80, 60, WS_VISIBLE, 2);
+    PaintAsTile(a, 1);
+    PaintAsTile(b, 2);
+    headless::PumpUntilIdle();
+    Log().clear();
+    SetWindowPos(b, nullptr, 160, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    headless::PumpUntilIdle();
+    EXPECT_EQ(Count(b, WM_PAINT), 1);
+    EXPECT_NE(headless::Pixel(top, 165, 105), headless::Pixel(top, 65, 45)) << "b is not a copy of a's corner";
+}
+
+}  // namespace
+}  // namespace wmtest
