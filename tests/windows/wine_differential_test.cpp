@@ -171,6 +171,7 @@ public:
         pictures["start"] = Settled(main_, caret_);
 
         Click(main_, layout.searchBox.x + layout.searchBox.width / 2, layout.searchBox.y + layout.searchBox.height / 2);
+        EXPECT_TRUE(display_.WaitForInputFocus(main_, kPatienceMs)) << "the window never took the keyboard";
         display_.Xdotool({"type", "--delay", "30", "forro"});
         pictures["forro"] = Settled(main_, caret_);
 

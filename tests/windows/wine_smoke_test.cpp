@@ -160,6 +160,7 @@ TEST_F(WineSmokeTest, AUserGoesThroughTheProgram) {
     Step("search", [&] {
         ASSERT_GE(forro.size(), 2u);
         ClickAt(main_, kSearchX, kSearchY);
+        ASSERT_TRUE(Display().WaitForInputFocus(main_, kWinePatienceMs)) << "the window never took the keyboard";
         ASSERT_EQ(Display().Xdotool({"type", "--delay", "30", Utf8(query)}), 0);
         for (size_t n = 0; n < forro.size(); ++n) {
             POINT at = InsideTile(static_cast<int>(n));

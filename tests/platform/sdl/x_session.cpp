@@ -266,6 +266,26 @@ bool VirtualDisplay::WaitForPixel(Window window, int x, int y, unsigned long rgb
     return false;
 }
 
+bool VirtualDisplay::WaitForInputFocus(Window window, int timeoutMs) const {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        // Walk up from the focus: the program may focus a child of its window.
+        while (focus != 0 && focus != PointerRoot && focus != window) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_, focus, &root, &parent, &children, &count)) break;
+            if (children != nullptr) XFree(children);
+            focus = parent == root ? 0 : parent;
+        }
+        if (focus == window) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (MsLeft(deadline) > 0);
+    return false;
+}
+
 bool VirtualDisplay::SavePng(Window window, const std::string& path) const {
     int width = 0, height = 0;
     if (!Size(window, width, height)) return false;

@@ -84,6 +84,11 @@ public:
     unsigned long Pixel(Window window, int x, int y) const;
     // Waits until the pixel has the colour; false after timeoutMs.
     bool WaitForPixel(Window window, int x, int y, unsigned long rgb, int timeoutMs) const;
+    // True once the X input focus is `window` or lies inside it, so that typed
+    // keys reach it; false after timeoutMs. A click on a window that is not yet
+    // active gives it the focus only after the program and the window manager
+    // have both answered, which a busy machine can delay past the next keys.
+    bool WaitForInputFocus(Window window, int timeoutMs) const;
     bool SavePng(Window window, const std::string& path) const;
     // The width and height of the window's _NET_WM_ICON, 0 when it has none.
     bool IconSize(Window window, int& width, int& height) const;
