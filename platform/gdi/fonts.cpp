@@ -173,12 +173,7 @@ CharWidths MeasureCharWidths(const FontFace& face) {
     std::string printable;
     for (char c = ' '; c <= '~'; ++c) printable += c;
     std::vector<int> advance(printable.size(), 0);
-    PangoLayout* layout = pango_layout_new(SharedPangoContext());
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+    PangoLayout* layout = NewPlainLayout();
     pango_layout_set_font_description(layout, face.description);
     pango_layout_set_text(layout, printable.data(), static_cast<int>(printable.size()));
     for (GSList* item = pango_layout_get_line_readonly(layout, 0)->runs; item; item = item->next) {
@@ -213,12 +208,7 @@ void WarmFace(const FontFace& face, const std::string& drawn) {
         return text + "ÀÁÂÃÇÉÊÍÓÔÕÚàáâãçéêíóôõú";
     }();
     const std::string& sample = drawn.empty() ? latin : drawn;
-    PangoLayout* layout = pango_layout_new(SharedPangoContext());
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+    PangoLayout* layout = NewPlainLayout();
     pango_layout_set_font_description(layout, face.description);
     pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
     PangoRectangle logical;

@@ -15,20 +15,8 @@
 namespace platform::gdi {
 namespace {
 
-// The shaping settings are the layout's own, set once: its attributes span
-// every text it is later given, so a run costs no attribute list of its own.
-PangoLayout* NewLayout() {
-    PangoLayout* made = pango_layout_new(SharedPangoContext());
-    pango_layout_set_single_paragraph_mode(made, TRUE);
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
-    pango_layout_set_attributes(made, attributes);
-    pango_attr_list_unref(attributes);
-    return made;
-}
-
 PangoLayout* SharedLayout() {
-    static PangoLayout* layout = NewLayout();
+    static PangoLayout* layout = NewPlainLayout();
     return layout;
 }
 
@@ -51,7 +39,7 @@ public:
             index_.erase(oldest.first);
             order_.pop_back();
         }
-        PangoLayout* layout = NewLayout();
+        PangoLayout* layout = NewPlainLayout();
         pango_layout_set_font_description(layout, face->description);
         pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
         order_.emplace_front(key, layout);
@@ -147,6 +135,18 @@ int MeasureRun(const FontFace* face, const TextRun& run) {
     int width = PANGO_PIXELS(logical.width);
     face->widths.emplace(run.utf8, width);
     return width;
+}
+
+// The shaping settings are the layout's own, set once: its attributes span
+// every text it is later given, so a run costs no attribute list of its own.
+PangoLayout* NewPlainLayout() {
+    PangoLayout* made = pango_layout_new(SharedPangoContext());
+    pango_layout_set_single_paragraph_mode(made, TRUE);
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(kPlainTextFeatures));
+    pango_layout_set_attributes(made, attributes);
+    pango_attr_list_unref(attributes);
+    return made;
 }
 
 int MeasureUtf8(const FontFace* face, const std::string& utf8) {

@@ -20,6 +20,10 @@ namespace platform::gdi {
 // The shaping features every text is laid out with.
 inline constexpr char kPlainTextFeatures[] = "kern 0, liga 0, clig 0, calt 0";
 
+// A new single-paragraph layout on the shared context with those features; the
+// caller unrefs it.
+PangoLayout* NewPlainLayout();
+
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
