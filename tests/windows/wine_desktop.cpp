@@ -35,6 +35,13 @@ bool ServerListening(pid_t server) {
 
 bool WineDesktop::WineInstalled() { return access(kWine, X_OK) == 0 && access(kWineserver, X_OK) == 0; }
 
+std::string WineDesktop::MissingTool() {
+    if (!xsession::VirtualDisplay::XvfbInstalled()) return "Xvfb is not installed";
+    if (!xsession::WindowManager::OpenboxInstalled()) return "openbox is not installed";
+    if (!WineInstalled()) return "Wine is not installed";
+    return "";
+}
+
 WineDesktop::~WineDesktop() {
     StopServer();
     directory_.reset();

@@ -23,6 +23,9 @@ namespace winetest {
 class WineDesktop {
 public:
     static bool WineInstalled();
+    // What this machine lacks to run a Wine desktop (Xvfb, openbox or Wine),
+    // said as a reason to skip; empty when it has it all.
+    static std::string MissingTool();
     WineDesktop() = default;
     WineDesktop(const WineDesktop&) = delete;
     WineDesktop& operator=(const WineDesktop&) = delete;

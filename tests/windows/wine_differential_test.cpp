@@ -231,9 +231,7 @@ private:
 class WineDifferentialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-        if (!xsession::WindowManager::OpenboxInstalled()) GTEST_SKIP() << "openbox is not installed";
-        if (!winetest::WineDesktop::WineInstalled()) GTEST_SKIP() << "Wine is not installed";
+        if (std::string missing = winetest::WineDesktop::MissingTool(); !missing.empty()) GTEST_SKIP() << missing;
         std::string error;
         ASSERT_TRUE(desktop_.Start(error)) << error;
         // No browser on either side, so that opening a folder ends in the warning.
