@@ -92,13 +92,15 @@ void OnCreate(HWND window) {
 // only what it uncovers. The title and subtitle are clipped at W - 16 and the
 // footnote wraps to the width and sits at H - 50: after a resize their bands
 // would keep text laid out for the old size (a footnote cut off at the edge
-// instead of wrapped), so both bands are repainted.
+// instead of wrapped), so both bands are repainted. Below the panel the whole
+// band is, not only the footnote's: a window grown by a few pixels leaves the
+// top of the old footnote between the panel and the new one.
 void InvalidatePaintedTexts(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     MainLayout layout = ComputeMainLayout(client.right, client.bottom);
     RECT top = {0, 0, client.right, layout.subtitle.bottom};
-    RECT bottom = {0, layout.footnote.top, client.right, client.bottom};
+    RECT bottom = {0, layout.folderPanel.y + layout.folderPanel.height, client.right, client.bottom};
     InvalidateRect(window, &top, TRUE);
     InvalidateRect(window, &bottom, TRUE);
 }

@@ -165,5 +165,50 @@ TEST_F(LayoutTest, ShrunkButtonsAreRedrawnForTheirNewSize) {
          }});
 }
 
+// The screen's pixels of the main window's client area, row by row.
+std::vector<COLORREF> ClientPixels() {
+    RECT client{};
+    GetClientRect(g_app.MainWindow, &client);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(size_t(client.right) * size_t(client.bottom));
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(headless::Pixel(g_app.MainWindow, x, y));
+    return pixels;
+}
+
+// A border dragged a few pixels at a time ends showing what a window sized
+// there at once shows: whatever each step brings into view is painted, the
+// parts of tiles that were below the panel's edge and the place the footnote
+// left included.
+TEST_F(LayoutTest, SizingStepByStepShowsWhatSizingAtOnceShows) {
+    struct Leg {
+        int width, height, steps;
+    };
+    const Leg legs[] = {{1164, 821, 10}, {1036, 725, 8}, {700, 500, 6}, {1100, 800, 5}};
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(std::to_string(leg.width) + "x" + std::to_string(leg.height));
+        std::vector<COLORREF> stepped, direct;
+        std::vector<headless::Step> steps;
+        for (int step = 1; step <= leg.steps; ++step)
+            steps.push_back([=] {
+                RECT client{};
+                GetClientRect(g_app.MainWindow, &client);
+                headless::ResizeClient(g_app.MainWindow, client.right + (leg.width - client.right) / (leg.steps - step + 1),
+                                       client.bottom + (leg.height - client.bottom) / (leg.steps - step + 1));
+            });
+        steps.push_back([&] { stepped = ClientPixels(); });
+        Run(steps);
+        StartAfresh();
+        Run({[&] { headless::ResizeClient(g_app.MainWindow, leg.width, leg.height); },
+             [&] { direct = ClientPixels(); }});
+        StartAfresh();
+        ASSERT_EQ(stepped.size(), direct.size());
+        size_t first = 0;
+        while (first < stepped.size() && stepped[first] == direct[first]) ++first;
+        EXPECT_EQ(first, stepped.size()) << "first difference at pixel " << first % size_t(leg.width) << ", "
+                                         << first / size_t(leg.width);
+    }
+}
+
 }  // namespace
 }  // namespace scenario
