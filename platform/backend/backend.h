@@ -72,6 +72,11 @@ public:
     // Whether an image WindowImage gave is still the window's and may be drawn
     // into and presented.
     virtual bool ImageIsCurrent(HWND, cairo_surface_t*) { return false; }
+    // Whether WindowImage, asked for another size, keeps the pixels of the
+    // image it gave before at the top left of the new one (its rows stay in
+    // place, or it copies them over): then nothing need be saved before
+    // asking. A nullptr answer leaves the image given before valid then.
+    virtual bool WindowImageKeepsPixels(HWND) { return false; }
 
     // Blocks until input arrives or timeoutMs milliseconds pass (-1: no limit),
     // delivering what arrived through platform::input. The headless backend runs

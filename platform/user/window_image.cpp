@@ -46,9 +46,15 @@ bool UseWindowImage(Window* top, int width, int height) {
     if (IsBackendImage(current) && backend.ImageIsCurrent(top->handle, current) &&
         cairo_image_surface_get_width(current) == width && cairo_image_surface_get_height(current) == height)
         return true;
-    LeaveWindowImage(top);
+    // A framebuffer that keeps its rows at another size needs nothing saved.
+    bool keptInPlace = IsBackendImage(current) && backend.WindowImageKeepsPixels(top->handle);
+    if (keptInPlace) EndCopyBatch();
+    else LeaveWindowImage(top);
     cairo_surface_t* image = backend.WindowImage(top->handle, width, height);
-    if (!image) return false;
+    if (!image) {
+        if (keptInPlace) LeaveWindowImage(top);
+        return false;
+    }
     cairo_surface_reference(image);
     cairo_surface_set_user_data(image, &g_backendImage, image, nullptr);
     // The screen keeps what was there: old pixels stay at the top left, the
@@ -58,12 +64,15 @@ bool UseWindowImage(Window* top, int width, int height) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     int keptWidth = 0, keptHeight = 0;
     if (top->surface) {
-        cairo_surface_flush(top->surface);
         keptWidth = std::min(width, cairo_image_surface_get_width(top->surface));
         keptHeight = std::min(height, cairo_image_surface_get_height(top->surface));
-        cairo_set_source_surface(cr, top->surface, 0, 0);
-        cairo_rectangle(cr, 0, 0, keptWidth, keptHeight);
-        cairo_fill(cr);
+        if (!keptInPlace) {
+            cairo_surface_flush(top->surface);
+            cairo_set_source_surface(cr, top->surface, 0, 0);
+            cairo_rectangle(cr, 0, 0, keptWidth, keptHeight);
+            cairo_fill(cr);
+        }
+        // Kept in place, the old image's memory may be gone: it is only let go.
         cairo_surface_destroy(top->surface);
     }
     cairo_set_source_rgb(cr, 1, 1, 1);

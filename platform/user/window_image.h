@@ -6,7 +6,8 @@
 // the process holds one image per window, not two. The backend may have to
 // make a new framebuffer (after a resize), which frees the old one; so before
 // asking for one the window manager moves its pixels into an image of its
-// own, and adopts the new framebuffer with those pixels.
+// own, and adopts the new framebuffer with those pixels; unless the backend
+// keeps them itself (a framebuffer with room to spare keeps its rows).
 #pragma once
 
 #include "platform/user/window.h"

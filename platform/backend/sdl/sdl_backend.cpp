@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <map>
 
@@ -107,6 +108,11 @@ public:
         return window != nullptr && WindowSurfaceImageIsCurrent(*window, image);
     }
 
+    bool WindowImageKeepsPixels(HWND hwnd) override {
+        SdlWindow* window = Find(hwnd);
+        return window != nullptr && WindowSurfaceKeepsPixels(*window);
+    }
+
     void WaitForInput(int timeoutMs) override {
         SDL_Event event;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
@@ -138,6 +144,10 @@ private:
     // Each event is looked up afresh: handling the one before may have
     // destroyed its window (a close request does).
     void Deliver(const SDL_Event& event) {
+        if (event.type == SDL_SYSWMEVENT) {
+            DeliverWindowSystemEvent(event);
+            return;
+        }
         Uint32 id = WindowIdOf(event);
         SdlWindow* target = id != 0 ? FindById(id) : nullptr;
         if (id != 0 && target == nullptr) return;
@@ -145,6 +155,19 @@ private:
         HWND hwnd = target != nullptr ? target->hwnd : nullptr;
         TranslateEvent(event, target, input_);
         if (hwnd != nullptr && wayland_ && IsActivationChange(event)) input::Exposed(hwnd);
+    }
+
+    // The X server could not move all the pixels of a scroll (the window
+    // was partly covered): the window is presented again.
+    void DeliverWindowSystemEvent(const SDL_Event& event) {
+#ifdef ZUMBALO_SDL_X11
+        const SDL_SysWMmsg* message = event.syswm.msg;
+        if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return;
+        for (auto& [hwnd, window] : windows_)
+            if (MoveFellShort(*window, &message->msg.x11.event)) input::Exposed(hwnd);
+#else
+        (void)event;
+#endif
     }
 
     static bool IsActivationChange(const SDL_Event& event) {

@@ -79,6 +79,54 @@ void Prefault(const SDL_Surface* surface) {
 #endif
 }
 
+bool SizeIs(const SdlWindow& window, int width, int height) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window, &w, &h);
+    return w == width && h == height;
+}
+
+bool ImageSizeIs(cairo_surface_t* image, int width, int height) {
+    return cairo_image_surface_get_width(image) == width && cairo_image_surface_get_height(image) == height;
+}
+
+// On X11 the window gets a framebuffer of its own the first time one is
+// asked for, and SDL's window surface is never made.
+X11Framebuffer* FramebufferOf(SdlWindow& window, int width, int height) {
+    if (!window.framebufferTried) {
+        window.framebufferTried = true;
+        window.framebuffer = X11Framebuffer::Make(window.window, width, height);
+        // A move the server could not complete is told by an X event SDL
+        // itself ignores; it passes such events on only when asked.
+        if (window.framebuffer) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    return window.framebuffer.get();
+}
+
+// The window manager presents its own image only between a resize and
+// adopting the framebuffer of the new size: the part both have goes into
+// the framebuffer first.
+void PresentThroughFramebuffer(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty) {
+    X11Framebuffer& framebuffer = *window.framebuffer;
+    if (pixels != framebuffer.CurrentImage()) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.window, &width, &height);
+        cairo_surface_t* target = framebuffer.CurrentImage();
+        if (target == nullptr || !ImageSizeIs(target, width, height)) target = framebuffer.Image(width, height);
+        if (target == nullptr) return;
+        cairo_surface_flush(pixels);
+        cairo_t* cr = cairo_create(target);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, pixels, 0, 0);
+        cairo_rectangle(cr, dirty.left, dirty.top, Width(dirty), Height(dirty));
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+    } else if (!WindowSurfaceImageIsCurrent(window, pixels)) {
+        return;
+    }
+    framebuffer.Present(dirty);
+}
+
 bool DrawableAsImage(const SDL_Surface* surface) {
     return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
@@ -107,6 +155,7 @@ std::unique_ptr<SdlWindow> CreateSdlWindow(const TopLevelState& state) {
 
 void DestroySdlWindow(SdlWindow& window) {
     ForgetImage(window);
+    window.framebuffer.reset();
     if (window.window != nullptr) {
         SilenceBeforeDestroy(window.window);
         SDL_DestroyWindow(window.window);
@@ -217,9 +266,12 @@ void Activate(SdlWindow& window) {
 // The X server's pixel layout of a 24-bit window (and SDL's 32-bit formats)
 // is Cairo's ARGB32 layout; the unused byte is never read.
 cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.window, &w, &h);
-    if (w != width || h != height) return nullptr;
+    if (!SizeIs(window, width, height)) return nullptr;
+    if (X11Framebuffer* framebuffer = FramebufferOf(window, width, height)) {
+        cairo_surface_t* current = framebuffer->CurrentImage();
+        if (current != nullptr && ImageSizeIs(current, width, height)) return current;
+        return framebuffer->Image(width, height);
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window.window);
     if (!ImageWraps(window.image, surface)) ForgetImage(window);
     if (surface == nullptr || surface->w != width || surface->h != height || !DrawableAsImage(surface)) return nullptr;
@@ -237,16 +289,34 @@ cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height) {
 }
 
 // SDL marks the surface stale when the window's size changes (a resize by
-// the user, or ours); it is replaced at the next SDL_GetWindowSurface.
+// the user, or ours); it is replaced at the next SDL_GetWindowSurface. Our
+// own framebuffer goes by the same size.
 bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image) {
-    if (image == nullptr || image != window.image) return false;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.window, &w, &h);
-    return w == cairo_image_surface_get_width(image) && h == cairo_image_surface_get_height(image);
+    cairo_surface_t* current = window.framebuffer ? window.framebuffer->CurrentImage() : window.image;
+    if (image == nullptr || image != current) return false;
+    return SizeIs(window, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+}
+
+bool WindowSurfaceKeepsPixels(const SdlWindow& window) { return window.framebuffer != nullptr; }
+
+bool MoveShownPixels(SdlWindow& window, cairo_surface_t* image, const cairo_region_t* to, POINT shift) {
+    if (!window.framebuffer || !window.visible || window.showState == 1 ||
+        !WindowSurfaceImageIsCurrent(window, image))
+        return false;
+    window.framebuffer->Move(to, shift);
+    return true;
+}
+
+bool MoveFellShort(const SdlWindow& window, const void* xevent) {
+    return window.framebuffer && window.framebuffer->MoveFellShort(xevent);
 }
 
 void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty) {
     if (pixels == nullptr || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    if (window.framebuffer) {
+        PresentThroughFramebuffer(window, pixels, dirty);
+        return;
+    }
     if (pixels == window.image) {
         // Drawn in place. A stale surface (a resize not yet taken in) shows
         // nothing: the window manager moves to the new one and presents it all.

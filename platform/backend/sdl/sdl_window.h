@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_x11_framebuffer.h"
 
 namespace platform::sdl {
 
@@ -29,6 +30,10 @@ struct SdlWindow {
     // The window surface as an image the window manager draws into (SDL
     // makes a new surface after a resize).
     cairo_surface_t* image = nullptr;
+    // On X11, a framebuffer of our own instead of SDL's window surface, made
+    // when the window manager first asks for an image.
+    std::unique_ptr<X11Framebuffer> framebuffer;
+    bool framebufferTried = false;
 };
 
 // The outer size limit `outer` (a track size from WM_GETMINMAXINFO) as a client
@@ -76,5 +81,15 @@ void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty
 // The window surface as an image of width x height (see Backend::WindowImage).
 cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height);
 bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image);
+// Whether a new size of the image keeps its pixels in place.
+bool WindowSurfaceKeepsPixels(const SdlWindow& window);
+
+// Moves pixels the window already shows (see Backend::MovePresented); false
+// when the window has no framebuffer that can, or `image` is not the one it
+// shows.
+bool MoveShownPixels(SdlWindow& window, cairo_surface_t* image, const cairo_region_t* to, POINT shift);
+// Whether an X event passed on by SDL says a move left pixels of the window
+// unshown.
+bool MoveFellShort(const SdlWindow& window, const void* xevent);
 
 }  // namespace platform::sdl

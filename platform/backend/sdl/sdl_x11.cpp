@@ -12,6 +12,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "platform/backend/sdl/sdl_x11_window.h"
 #endif
 
 namespace platform::sdl {
@@ -43,15 +45,6 @@ void SetMotifHints(Display* display, Window window, const FrameHints& hints) {
                      static_cast<long>(hints.decorations), 0, 0};
     XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value),
                     5);
-}
-
-bool X11WindowOf(SDL_Window* window, Display*& display, Window& x11Window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    display = info.info.x11.display;
-    x11Window = info.info.x11.window;
-    return true;
 }
 
 bool HasAtom(const Atom* atoms, unsigned long count, Atom wanted) {
@@ -104,6 +97,15 @@ bool FrameExtents(Display* display, Window window, long extents[4]) {
 }
 
 }  // namespace
+
+bool X11WindowOf(SDL_Window* window, Display*& display, Window& x11Window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    x11Window = info.info.x11.window;
+    return true;
+}
 
 void TellWindowManager(SDL_Window* window, const FrameHints& hints) {
     Display* display = nullptr;

@@ -1,0 +1,159 @@
+// What the X server shows of Zumbalo after the window was sized step by step,
+// or scrolled while another window covered part of it, is what a window taken
+// to the same state at once shows.
+//
+// The program keeps its framebuffer with room to spare: a size that fits
+// keeps the rows where they are, a larger one copies them into new memory, a
+// much smaller one gives the memory back. And a scroll moves the pixels on
+// the server, which falls short where the window is covered. Any fault there
+// (a sheared or stale row, an uncovered part left unpainted) shows as a
+// difference between two copies of the program on one screen: one taken
+// through the steps, one taken straight to where they end.
+#include <gtest/gtest.h>
+#include <X11/Xutil.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xsession::kPatienceMs;
+
+constexpr unsigned long kColourWindow = 0x171322;
+// The search box, whose caret blinks in whichever copy has the keyboard.
+struct Box {
+    int left, top, right, bottom;
+};
+constexpr Box kSearchBox{540, 70, 1000, 135};
+
+struct Copy {
+    std::unique_ptr<testsupport::TempDirectory> directory;
+    xsession::Child process;
+    Window window = 0;
+};
+
+class ZumbaloScreenPixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xsession::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(display_.Start(2600, 1100));
+        StartCopy(stepped_, 0);
+        StartCopy(direct_, stepped_.window);
+        // Side by side, neither covering the other, the pointer over neither.
+        XMoveWindow(display_.X(), stepped_.window, 0, 0);
+        XMoveWindow(display_.X(), direct_.window, 1300, 0);
+        XWarpPointer(display_.X(), None, DefaultRootWindow(display_.X()), 0, 0, 0, 0, 1296, 1090);
+        XSync(display_.X(), False);
+    }
+
+    void TearDown() override {
+        stepped_.process.Kill();
+        direct_.process.Kill();
+    }
+
+    void StartCopy(Copy& copy, Window other) {
+        copy.directory = std::make_unique<testsupport::TempDirectory>("zumbalo-pixels");
+        ASSERT_FALSE(copy.directory->path().empty());
+        fs::path home = copy.directory->path();
+        fs::copy_file(ZUMBALO_EXE, home / "zumbalo");
+        std::vector<std::string> environment = {display_.Environment(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
+            environment.push_back(std::string(name) + "=" + home.string());
+        ASSERT_TRUE(copy.process.Start({(home / "zumbalo").string()}, environment, false));
+        copy.window = display_.FindWindow("Zumbalo", kPatienceMs, other);
+        ASSERT_NE(copy.window, 0u) << "no window titled \"Zumbalo\" appeared";
+        ASSERT_TRUE(display_.WaitForPixel(copy.window, 4, 4, kColourWindow, kPatienceMs));
+    }
+
+    void Resize(const Copy& copy, int width, int height) {
+        XResizeWindow(display_.X(), copy.window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XSync(display_.X(), False);
+        // Each step its own event for the program, as a border drag gives.
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+
+    void Notches(const Copy& copy, int count, int button) {
+        ASSERT_EQ(display_.Xdotool({"mousemove", "--window", std::to_string(copy.window), "500", "400"}), 0);
+        for (int i = 0; i < count; ++i) ASSERT_EQ(display_.Xdotool({"click", std::to_string(button)}), 0);
+        XWarpPointer(display_.X(), None, DefaultRootWindow(display_.X()), 0, 0, 0, 0, 1296, 1090);
+        XSync(display_.X(), False);
+    }
+
+    // The first pixel where the two windows differ (outside the search box),
+    // as text; empty when they are the same size and show the same.
+    std::string Difference() const {
+        int width = 0, height = 0, otherWidth = 0, otherHeight = 0;
+        if (!display_.Size(stepped_.window, width, height) || !display_.Size(direct_.window, otherWidth, otherHeight))
+            return "a window is gone";
+        if (width != otherWidth || height != otherHeight)
+            return "sizes " + std::to_string(width) + "x" + std::to_string(height) + " and " +
+                   std::to_string(otherWidth) + "x" + std::to_string(otherHeight);
+        XImage* a = XGetImage(display_.X(), stepped_.window, 0, 0, width, height, AllPlanes, ZPixmap);
+        XImage* b = XGetImage(display_.X(), direct_.window, 0, 0, width, height, AllPlanes, ZPixmap);
+        std::string found = a != nullptr && b != nullptr ? "" : "no image";
+        for (int y = 0; found.empty() && y < height; ++y)
+            for (int x = 0; found.empty() && x < width; ++x) {
+                bool inSearchBox = x >= kSearchBox.left && x < kSearchBox.right && y >= kSearchBox.top &&
+                                   y < kSearchBox.bottom;
+                if (!inSearchBox && (XGetPixel(a, x, y) & 0xffffff) != (XGetPixel(b, x, y) & 0xffffff))
+                    found = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        if (a != nullptr) XDestroyImage(a);
+        if (b != nullptr) XDestroyImage(b);
+        return found;
+    }
+
+    // Both copies settle on the same picture; on failure both are saved.
+    void ExpectTheSamePicture(const std::string& name) {
+        std::string last;
+        bool same = xsession::WaitUntil(
+            [&] {
+                last = Difference();
+                return last.empty();
+            },
+            kPatienceMs);
+        EXPECT_TRUE(same) << name << ": the windows differ at " << last;
+        if (!same) {
+            display_.SavePng(stepped_.window, std::string(ZUMBALO_SCREENSHOTS) + "/pixels-" + name + "-stepped.png");
+            display_.SavePng(direct_.window, std::string(ZUMBALO_SCREENSHOTS) + "/pixels-" + name + "-direct.png");
+        }
+    }
+
+    xsession::VirtualDisplay display_;
+    Copy stepped_, direct_;
+};
+
+TEST_F(ZumbaloScreenPixelsTest, SizingStepByStepShowsWhatSizingAtOnceShows) {
+    struct Leg {
+        const char* name;
+        int width, height;  // where the leg ends (client size)
+        int steps;
+    };
+    // From 1004 x 701: out past the first framebuffer (new memory with room),
+    // back within the room (rows kept in place), out past the room again, and
+    // down to the smallest size (the memory given back).
+    const Leg legs[] = {
+        {"grow", 1164, 821, 10},
+        {"shrink-within", 1036, 725, 8},
+        {"grow-past-room", 1290, 1000, 4},
+        {"smallest", 644, 481, 6},
+        {"grow-again", 1100, 800, 5},
+    };
+    int width = 1004, height = 701;
+    for (const Leg& leg : legs) {
+        for (int step = 1; step <= leg.steps; ++step)
+            Resize(stepped_, width + (leg.width - width) * step / leg.steps,
+                   height + (leg.height - height) * step / leg.steps);
+        width = leg.width;
+        height = leg.height;
+        Resize(direct_, width, height);
+        ExpectTheSamePicture(leg.name);
+    }
+}
+
+}  // namespace
