@@ -19,8 +19,7 @@ void FillDither(HDC hdc, const RECT* rect, COLORREF a, COLORREF b) {
     PixelWriter writer(*dc);
     // The checkerboard follows the surface, not the rectangle, so a scroll
     // bar's track keeps its pattern still when the thumb moves over it.
-    writer.Pattern(rect->left, rect->top, rect->right, rect->bottom,
-                   [&](int sx, int sy) { return ((sx + sy) & 1) == 0 ? a : b; });
+    writer.Checkerboard(rect->left, rect->top, rect->right, rect->bottom, a, b);
 }
 
 }  // namespace platform::gdi

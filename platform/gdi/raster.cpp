@@ -2,7 +2,9 @@
 #include "platform/gdi/raster.h"
 
 #include <climits>
+#include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -63,6 +65,20 @@ COLORREF PixelWriter::Read(int x, int y) const {
     if (!data_ || !cairo_region_contains_point(dc_.state.clip, sx, sy)) return CLR_INVALID;
     auto* row = reinterpret_cast<const uint32_t*>(data_ + static_cast<ptrdiff_t>(sy) * stride_);
     return ColourOf(row[sx]);
+}
+
+void PixelWriter::Checkerboard(int left, int top, int right, int bottom, COLORREF even, COLORREF odd) {
+    uint32_t evenPixel = PixelOf(even), oddPixel = PixelOf(odd);
+    ForEachClipped(left, top, right, bottom, [&](const cairo_rectangle_int_t& a) {
+        // One row of the pattern and a pixel more: an odd row is the same
+        // row read one pixel on.
+        std::vector<uint32_t> pattern(static_cast<size_t>(a.width) + 1);
+        for (int i = 0; i <= a.width; ++i) pattern[static_cast<size_t>(i)] = ((a.x + i) & 1) == 0 ? evenPixel : oddPixel;
+        for (int y = a.y; y < a.y + a.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
+            std::memcpy(row + a.x, pattern.data() + (y & 1), static_cast<size_t>(a.width) * 4);
+        }
+    });
 }
 
 }  // namespace platform::gdi

@@ -33,10 +33,9 @@ public:
     // CLR_INVALID outside the clip or the surface.
     COLORREF Read(int x, int y) const;
 
-    // Writes with a per-pixel colour chosen from surface coordinates (patterns
-    // aligned to the surface, such as the dither).
-    template <typename PatternFn>
-    void Pattern(int left, int top, int right, int bottom, PatternFn colourAt);
+    // A checkerboard aligned to the surface: `even` where the surface's x + y
+    // is even, `odd` elsewhere (the dither).
+    void Checkerboard(int left, int top, int right, int bottom, COLORREF even, COLORREF odd);
 
 private:
     void WriteSurfaceRect(cairo_rectangle_int_t area, uint32_t value, RasterOp op);
@@ -66,16 +65,6 @@ void PixelWriter::ForEachClipped(int left, int top, int right, int bottom, Fn fn
             Touch(area);
         }
     }
-}
-
-template <typename PatternFn>
-void PixelWriter::Pattern(int left, int top, int right, int bottom, PatternFn colourAt) {
-    ForEachClipped(left, top, right, bottom, [&](const cairo_rectangle_int_t& a) {
-        for (int y = a.y; y < a.y + a.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
-            for (int x = a.x; x < a.x + a.width; ++x) row[x] = PixelOf(colourAt(x, y));
-        }
-    });
 }
 
 }  // namespace platform::gdi

@@ -84,8 +84,14 @@ void DrawScrollBarInto(HDC hdc, const Window* w) {
     DrawEdge(hdc, &thumbEdge, EDGE_RAISED, BF_RECT);
 }
 
-void MarkWindowChanged(Window* w) {
+// Non-client drawing changes only what lies outside the client area: a
+// scroll bar redrawn during a scroll does not make the moved client pixels
+// go to the screen again.
+void MarkNonClientChanged(Window* w) {
     cairo_region_t* visible = VisibleRegion(w, false);
+    POINT origin = ClientOriginInRoot(w);
+    cairo_rectangle_int_t client{origin.x, origin.y, Width(w->clientRect), Height(w->clientRect)};
+    cairo_region_subtract_rectangle(visible, &client);
     MarkChanged(RootOf(w), visible);
     cairo_region_destroy(visible);
 }
@@ -128,7 +134,7 @@ void DrawNonClient(Window* w) {
     }
     DrawScrollBarInto(hdc, w);
     platform::gdi::DeleteSurfaceDC(hdc);
-    MarkWindowChanged(w);
+    MarkNonClientChanged(w);
 }
 
 void RedrawScrollBar(Window* w) {
@@ -137,7 +143,7 @@ void RedrawScrollBar(Window* w) {
     if (!hdc) return;
     DrawScrollBarInto(hdc, w);
     platform::gdi::DeleteSurfaceDC(hdc);
-    MarkWindowChanged(w);
+    MarkNonClientChanged(w);
 }
 
 }  // namespace platform::user
