@@ -51,5 +51,9 @@ int main(int argc, char** argv) {
     std::u16string commandLine = WideCommandLine(argc, argv);
     int code = RunApplication(GetModuleHandleW(nullptr), nullptr, commandLine.data(), StartupShowCommand());
     platform::gdi::FinishFontWarmUp();
+    // What the windows drew after the list was first written (a search for
+    // "forró", a dialog) is kept for the next start, once, now that nobody
+    // waits for a frame.
+    platform::gdi::SaveRememberedFaces();
     return code;
 }

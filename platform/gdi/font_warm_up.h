@@ -16,9 +16,12 @@ void StartFontWarmUp();
 // when called from the warm-up itself.
 void FinishFontWarmUp();
 
-// Writes the faces made and the characters they drew to the list the next
-// start's warm-up reads, if they changed since the last time. The window
-// manager calls it when everything is painted; it does nothing when no
+// Writes the faces this run asked for and the characters they drew to the
+// list the next start's warm-up reads, if they changed since it was last
+// written. Never while a frame is painted or presented, where the user waits
+// for it: the window manager calls it when the program first waits for input
+// with a window on screen (so a crash later loses nothing of the start), and
+// the entry point once more as the program ends. It does nothing when no
 // warm-up ran (tests).
 void SaveRememberedFaces();
 

@@ -223,36 +223,45 @@ void WarmFace(const FontFace& face, const std::string& drawn) {
     g_object_unref(layout);
 }
 
-// The faces remembered from the previous start (read by the warm-up), and
-// whether the list is kept up to date: only where a warm-up will read it.
+// The faces remembered from the previous start (read by the warm-up, then
+// what was last written), and whether the list is kept up to date: only where
+// a warm-up will read it.
 std::vector<RememberedFace>& Remembered() {
     static auto* remembered = new std::vector<RememberedFace>();
     return *remembered;
 }
 bool g_rememberFaces = false;
-bool g_rememberedChanged = false;
 thread_local bool t_preparing = false;
 
-RememberedFace* RememberedEntry(const FontRequest& request) {
-    for (RememberedFace& r : Remembered())
-        if (r.request == request) return &r;
-    return nullptr;
+bool WasRemembered(const FontRequest& request) {
+    for (const RememberedFace& r : Remembered())
+        if (r.request == request) return true;
+    return false;
 }
 
-// The faces this run asked for, in the order it first did: the list written
-// for the next start, so faces no longer used drop out of it.
-std::vector<FontRequest>& Used() {
-    static auto* used = new std::vector<FontRequest>();
-    return *used;
+// What this run drew: the faces it asked for, in the order it first did, each
+// with the characters it drew. It is the list written for the next start (so
+// faces no longer used drop out of it), and it is kept apart from the faces
+// themselves so that it can be written whenever, whatever became of them.
+struct DrawnRecord {
+    std::vector<RememberedFace> faces;
+    bool changed = false;  // since it was last written
+};
+
+DrawnRecord& Record() {
+    static auto* record = new DrawnRecord();
+    return *record;
 }
 
-void NoteUsed(const FontRequest& request) {
-    if (!g_rememberFaces || t_preparing) return;
-    auto& used = Used();
-    if (std::find(used.begin(), used.end(), request) != used.end() || used.size() >= kRememberedFaceLimit) return;
-    used.push_back(request);
+void NoteUsed(const FontRequest& request, const FontFace& face) {
+    if (!g_rememberFaces || t_preparing || face.recorded >= 0) return;
+    DrawnRecord& record = Record();
+    if (record.faces.size() >= kRememberedFaceLimit) return;
+    // What the warm-up drew with it counts as drawn by this run.
+    face.recorded = static_cast<int>(record.faces.size());
+    record.faces.push_back(RememberedFace{request, face.drawn});
     // A face the previous start did not have makes the list worth writing.
-    if (!RememberedEntry(request)) g_rememberedChanged = true;
+    if (!WasRemembered(request)) record.changed = true;
 }
 
 // Every face made, with the request it was made for.
@@ -298,13 +307,17 @@ PangoContext* SharedPangoContext() {
 
 const FontFace* FaceFor(const FontRequest& request) {
     FinishFontWarmUp();
-    NoteUsed(request);
     auto& cache = Faces();
-    for (auto& [known, face] : cache) {
-        if (known == request) return face.get();
+    const FontFace* face = nullptr;
+    for (auto& [known, made] : cache) {
+        if (known == request) {
+            face = made.get();
+            break;
+        }
     }
-    cache.emplace_back(request, BuildFace(request));
-    return cache.back().second.get();
+    if (!face) face = cache.emplace_back(request, BuildFace(request)).second.get();
+    NoteUsed(request, *face);
+    return face;
 }
 
 const CharWidths& CharWidthsOf(const FontFace& face) {
@@ -351,7 +364,11 @@ void NoteDrawn(const FontFace& face, std::string_view utf8) {
         if ((at == face.drawnSet.end() || *at != key) && face.drawnSet.size() < kRememberedCharLimit) {
             face.drawnSet.insert(at, key);
             face.drawn.append(utf8.substr(i, length));
-            g_rememberedChanged = g_rememberedChanged || g_rememberFaces;
+            if (face.recorded >= 0) {
+                DrawnRecord& record = Record();
+                record.faces[static_cast<size_t>(face.recorded)].drawn.append(utf8.substr(i, length));
+                record.changed = true;
+            }
         }
         i += length;
     }
@@ -359,15 +376,11 @@ void NoteDrawn(const FontFace& face, std::string_view utf8) {
 
 void SaveRememberedFaces() {
     FinishFontWarmUp();  // it may not have been needed yet, and it writes these
-    if (!g_rememberFaces || !g_rememberedChanged) return;
-    g_rememberedChanged = false;
-    std::vector<RememberedFace> now;
-    for (const FontRequest& request : Used()) {
-        for (auto& [made, face] : Faces())
-            if (made == request) now.push_back(RememberedFace{request, face->drawn});
-    }
-    Remembered() = now;
-    RememberFaces(now);
+    DrawnRecord& record = Record();
+    if (!g_rememberFaces || !record.changed) return;
+    record.changed = false;
+    Remembered() = record.faces;
+    RememberFaces(record.faces);
 }
 
 FontRequest SystemFontRequest() {

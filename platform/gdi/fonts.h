@@ -66,6 +66,9 @@ struct FontFace {
     // start's warm-up (see NoteDrawn); at most kRememberedCharLimit of them.
     mutable std::string drawn;
     mutable std::u32string drawnSet;  // the same, sorted, to look them up
+    // Its entry in the record of what this run drew (fonts.cpp), once the
+    // program has asked for it; -1 before, and for faces past the limit.
+    mutable int recorded = -1;
 };
 
 const FontFace* FaceFor(const FontRequest& request);

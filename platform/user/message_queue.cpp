@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/backend/backend.h"
+#include "platform/gdi/font_warm_up.h"
 #include "platform/user/input_routing.h"
 #include "platform/user/input_state.h"
 #include "platform/user/timers.h"
@@ -31,6 +32,7 @@ struct Queue {
     bool quit = false;
     int quitCode = 0;
     DWORD lastTime = 0;
+    bool waitedOnScreen = false;  // see FirstWaitOnScreen
 };
 
 Queue& TheQueue() {
@@ -111,6 +113,22 @@ bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     return found;
 }
 
+// The first time a loop waits for input with a window on screen, the
+// program's first frame has just been presented and the fonts it took are
+// known. Their list is written then, while nothing waits for a response:
+// presenting never writes it, and what changes later is written at exit.
+void FirstWaitOnScreen() {
+    Queue& q = TheQueue();
+    if (q.waitedOnScreen) return;
+    for (const Window* t : TopLevels()) {
+        if ((t->style & WS_VISIBLE) && t->showState != ShowState::kMinimized) {
+            q.waitedOnScreen = true;
+            platform::gdi::SaveRememberedFaces();
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void PostToQueue(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, KeyUpdate key) {
@@ -142,6 +160,7 @@ void ResetQueue() {
     q.quit = false;
     q.quitCode = 0;
     q.lastTime = 0;
+    q.waitedOnScreen = false;
 }
 
 bool QuitPending() { return TheQueue().quit; }
@@ -196,6 +215,7 @@ BOOL WINAPI GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return -1;
         }
+        FirstWaitOnScreen();
         CurrentBackend().WaitForInput(MillisecondsToNextTimer(hwnd));
     }
 }

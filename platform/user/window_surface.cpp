@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/font_warm_up.h"
 #include "platform/user/backend_link.h"
 #include "platform/user/copy_bits.h"
 #include "platform/user/painted_area.h"
@@ -85,9 +84,6 @@ void PresentWindow(Window* top) {
 }
 
 void PresentAll() {
-    // Everything is painted: the fonts it took are known. (Written only when
-    // they changed, which after the first start is rarely.)
-    platform::gdi::SaveRememberedFaces();
     std::vector<HWND> tops;
     for (Window* t : TopLevels()) tops.push_back(t->handle);
     for (HWND h : tops)
