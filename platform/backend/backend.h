@@ -20,6 +20,7 @@
 // The client image is a Cairo image surface; a backend that shows it includes
 // Cairo itself.
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
 
 namespace platform {
 
@@ -64,6 +65,16 @@ public:
     virtual void Sync(const TopLevelState& window, unsigned flags) = 0;
     // The client pixels in `dirty` (client coordinates) changed and may be shown.
     virtual void Present(const TopLevelState& window, const RECT& dirty) = 0;
+    // The pixels of `to` (client coordinates) in the window's image were just
+    // moved there from `shift` away (shift = destination - source), and every
+    // one of them had been presented where it came from. A backend that keeps
+    // the window's pixels on its side may move them there itself and return
+    // true: they need not be presented. The move must take effect on the
+    // backend's side in order with what Present shows: after everything
+    // presented before it, before everything presented after it.
+    virtual bool MovePresented(const TopLevelState& /*window*/, const cairo_region_t* /*to*/, POINT /*shift*/) {
+        return false;
+    }
     // An image of exactly width x height that the backend shows without
     // copying it (its own framebuffer for the window), or nullptr when it has
     // none of that size. Asking may replace, and free, the image it gave

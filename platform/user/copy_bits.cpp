@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/user/backend_link.h"
+#include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
 
@@ -26,6 +28,7 @@ struct PendingCopy {
 
 struct Batch {
     const Window* parent = nullptr;
+    Window* root = nullptr;  // whose image it is
     cairo_surface_t* image = nullptr;
     std::unordered_map<const Window*, Before> before;  // the visible children as the batch began
     std::vector<PendingCopy> copies;                   // in the order the windows moved
@@ -62,7 +65,8 @@ void MarkOverlaps(std::vector<std::pair<const Window*, Before>>& children) {
 void Begin(const Window* moved, const RECT& oldWindow) {
     EndCopyBatch();
     g_batch.parent = moved->parent;
-    g_batch.image = RootOf(const_cast<Window*>(moved))->surface;
+    g_batch.root = RootOf(const_cast<Window*>(moved));
+    g_batch.image = g_batch.root->surface;
     std::vector<std::pair<const Window*, Before>> children;
     children.reserve(moved->parent->children.size());
     for (const Window* c : moved->parent->children) {
@@ -185,6 +189,41 @@ void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copie
     }
 }
 
+// What of `to`, moved by `shift`, the screen can move itself: where it showed
+// what the image held at both ends. It may show other pixels where changes
+// wait to be presented and where painting was noted and not yet compared.
+// Those are left out as sources, and as destinations too: a noted area is
+// later compared with its pixels from before the painting, which must stay
+// what the screen shows there, so what lands in it has to be presented.
+cairo_region_t* MovableOnScreen(const Window* root, const cairo_region_t* to, POINT shift) {
+    cairo_region_t* movable = cairo_region_copy(to);
+    cairo_region_t* differs = cairo_region_create();
+    if (root->unpresented) cairo_region_union(differs, root->unpresented);
+    if (const cairo_region_t* noted = NotedArea(root)) cairo_region_union(differs, noted);
+    cairo_region_subtract(movable, differs);
+    cairo_region_translate(differs, shift.x, shift.y);
+    cairo_region_subtract(movable, differs);
+    cairo_region_destroy(differs);
+    return movable;
+}
+
+// The copies in `to` are marked changed, less what the screen moved itself
+// (only a screen that shows the window's image, and only in a scroll).
+void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
+    bool onScreen = root->onBackend && (root->style & WS_VISIBLE) && root->showState != ShowState::kMinimized;
+    if (!shift || !onScreen) {
+        MarkChanged(root, to);
+        return;
+    }
+    cairo_region_t* movable = MovableOnScreen(root, to, *shift);
+    cairo_region_t* changed = cairo_region_copy(to);
+    if (!cairo_region_is_empty(movable) && CurrentBackend().MovePresented(StateOf(root), movable, *shift))
+        cairo_region_subtract(changed, movable);
+    MarkChanged(root, changed);
+    cairo_region_destroy(changed);
+    cairo_region_destroy(movable);
+}
+
 void MakeCopies() {
     if (g_batch.copies.empty() || !g_batch.image) return;
     cairo_surface_t* image = g_batch.image;
@@ -198,11 +237,14 @@ void MakeCopies() {
         cairo_region_t* to = cairo_region_create();
         for (const PendingCopy& c : g_batch.copies) cairo_region_union(to, c.to);
         CopyInPlace(pixels, to, shift);
+        cairo_surface_mark_dirty(image);
+        MarkCopied(g_batch.root, to, &shift);
         cairo_region_destroy(to);
     } else {
         CopyThroughSaved(pixels, g_batch.copies);
+        cairo_surface_mark_dirty(image);
+        for (const PendingCopy& c : g_batch.copies) MarkCopied(g_batch.root, c.to, nullptr);
     }
-    cairo_surface_mark_dirty(image);
 }
 
 }  // namespace
@@ -237,7 +279,6 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     }
     // Made when the batch ends, before anything reads or draws the image.
     g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
-    MarkChanged(root, copied);
     return copied;
 }
 

@@ -11,6 +11,10 @@
 // place when all move alike (a scroll), else from a saved copy of what they
 // read. Anything that draws, reads, presents or changes the tree ends the
 // batch first.
+//
+// The copies must reach the screen too. A screen that keeps the window's
+// pixels (an X server, the headless screen) can move a scroll's pixels on its
+// side, so only what it could not move is presented, not the whole grid.
 #pragma once
 
 #include <cairo.h>
@@ -20,10 +24,11 @@
 namespace platform::user {
 
 // After w (a child) moved to a new place of the same size: copies its valid
-// pixels from oldWindow (parent coordinates) to where it now is, marks them
-// changed, and returns the part of its new place (top-level client
-// coordinates) that now shows its own pixels; nullptr when nothing could be
-// copied. The caller invalidates the rest and destroys the region.
+// pixels from oldWindow (parent coordinates) to where it now is (marked
+// changed, or moved on the screen, when the batch ends), and returns the part
+// of its new place (top-level client coordinates) that now shows its own
+// pixels; nullptr when nothing could be copied. The caller invalidates the
+// rest and destroys the region.
 cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
 
 // The image is about to change by other means, or the tree is: forgets the

@@ -107,4 +107,9 @@ void ForgetPainting(Window* top) {
     AllNotes().erase(found);
 }
 
+const cairo_region_t* NotedArea(const Window* top) {
+    auto found = AllNotes().find(top);
+    return found == AllNotes().end() ? nullptr : found->second.area;
+}
+
 }  // namespace platform::user

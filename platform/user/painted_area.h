@@ -22,5 +22,8 @@ void NotePainting(Window* top, const cairo_region_t* area);
 void AddPaintedChanges(Window* top);
 // The image is being replaced or freed: the notes are presented as they are.
 void ForgetPainting(Window* top);
+// The area noted and not yet compared (top-level client coordinates): the
+// screen may show other pixels there than the image holds. nullptr when none.
+const cairo_region_t* NotedArea(const Window* top);
 
 }  // namespace platform::user

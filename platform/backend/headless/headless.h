@@ -78,6 +78,16 @@ COLORREF Pixel(HWND window, int x, int y);
 bool SaveWindowPng(HWND top, const std::string& path, bool withFrame = true);
 bool SaveScreenPng(const std::string& path);
 
+// The screen keeps every window's pixels, so it moves a scrolled window's
+// pixels itself when the window manager asks. Refusing makes the window
+// manager present them instead, as to a screen that keeps none (for tests
+// that compare the two).
+void RefuseScreenMoves(bool refuse);
+// Pixels presented to the screen since it was installed, and pixels it moved
+// itself instead.
+long long PresentedPixels();
+long long MovedPixels();
+
 // The shell: every ShellExecuteW link in order, and the result it gets
 // (default 42, success).
 std::vector<std::u16string> ShellRequests();

@@ -128,6 +128,9 @@ void HeadlessBackend::Present(const platform::TopLevelState& state, const RECT& 
     int width = SurfaceWidth(state.surface), height = SurfaceHeight(state.surface);
     if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)
         w->pixels = Resized(w->pixels, width, height);
+    RECT whole{0, 0, width, height}, counted;
+    if (IntersectRect(&counted, &dirty, &whole))
+        presentedPixels_ += static_cast<long long>(counted.right - counted.left) * (counted.bottom - counted.top);
     cairo_t* cr = cairo_create(w->pixels);
     cairo_rectangle(cr, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
     cairo_clip(cr);
@@ -135,6 +138,40 @@ void HeadlessBackend::Present(const platform::TopLevelState& state, const RECT& 
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
+}
+
+bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const cairo_region_t* to, POINT shift) {
+    ScreenWindow* w = FindMutable(state.hwnd);
+    if (refuseMoves_ || !w || !state.surface || cairo_region_is_empty(to)) return false;
+    // The screen's image takes the window's size first, as a present would.
+    int width = SurfaceWidth(state.surface), height = SurfaceHeight(state.surface);
+    if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)
+        w->pixels = Resized(w->pixels, width, height);
+    // The source may overlap the destination: it is read from a copy.
+    cairo_rectangle_int_t from;
+    cairo_region_get_extents(to, &from);
+    from.x -= shift.x;
+    from.y -= shift.y;
+    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, from.width, from.height);
+    cairo_t* cr = cairo_create(source);
+    cairo_set_source_surface(cr, w->pixels, -from.x, -from.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cr = cairo_create(w->pixels);
+    for (int i = 0; i < cairo_region_num_rectangles(to); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(to, i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        movedPixels_ += static_cast<long long>(r.width) * r.height;
+    }
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source, from.x + shift.x, from.y + shift.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(source);
+    return true;
 }
 
 bool HeadlessBackend::UserResizedClient(HWND window, int width, int height) {

@@ -56,6 +56,8 @@ public:
     void Destroy(HWND window) override;
     void Sync(const platform::TopLevelState& window, unsigned flags) override;
     void Present(const platform::TopLevelState& window, const RECT& dirty) override;
+    // Moves the screen's own pixels of the window, unless moves are refused.
+    bool MovePresented(const platform::TopLevelState& window, const cairo_region_t* to, POINT shift) override;
     void WaitForInput(int timeoutMs) override;
     DWORD Now() override { return clock_; }
     SIZE ScreenSize() override { return size_; }
@@ -92,6 +94,13 @@ public:
     size_t StepsLeft() const { return script_.size(); }
     int Beeps() const { return beeps_; }
     int Presents() const { return presents_; }
+    // Pixels handed over by Present (each call's rectangle within the
+    // window), and pixels moved on the screen instead.
+    long long PresentedPixels() const { return presentedPixels_; }
+    long long MovedPixels() const { return movedPixels_; }
+    // Refusing makes the window manager present moved pixels, as on a screen
+    // that keeps none of its own.
+    void RefuseMoves(bool refuse) { refuseMoves_ = refuse; }
 
 private:
     ScreenWindow* FindMutable(HWND window);
@@ -104,6 +113,9 @@ private:
     std::vector<std::unique_ptr<ScreenWindow>> windows_;  // topmost first
     int beeps_ = 0;
     int presents_ = 0;
+    long long presentedPixels_ = 0;
+    long long movedPixels_ = 0;
+    bool refuseMoves_ = false;
 };
 
 std::unique_ptr<platform::Backend> MakeHeadlessBackend(int width, int height);

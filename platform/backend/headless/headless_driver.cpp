@@ -104,6 +104,10 @@ bool SaveScreenPng(const std::string& path) {
     return screen && screen->SaveScreen(path);
 }
 
+void RefuseScreenMoves(bool refuse) { ActiveScreen().RefuseMoves(refuse); }
+long long PresentedPixels() { return ActiveScreen().PresentedPixels(); }
+long long MovedPixels() { return ActiveScreen().MovedPixels(); }
+
 std::vector<std::u16string> ShellRequests() { return Shell().requests; }
 void ClearShellRequests() { Shell().requests.clear(); }
 void SetShellResult(std::function<int(const std::u16string& link)> result) { Shell().result = std::move(result); }
