@@ -64,9 +64,12 @@ void PresentWindow(Window* top) {
         UseWindowImage(top, cairo_image_surface_get_width(top->surface), cairo_image_surface_get_height(top->surface));
     AddPaintedChanges(top);
     if (!top->unpresented || cairo_region_is_empty(top->unpresented)) return;
+    // A hidden window's screen keeps its old pixels: the changes wait until
+    // it is shown.
+    if (!(top->style & WS_VISIBLE)) return;
     cairo_region_t* changed = top->unpresented;
     top->unpresented = nullptr;
-    if (!(top->style & WS_VISIBLE) || !top->surface) {
+    if (!top->surface) {
         cairo_region_destroy(changed);
         return;
     }

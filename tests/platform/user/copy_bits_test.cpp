@@ -48,24 +48,26 @@ void PaintAsPanel(HWND panel) {
 
 constexpr int kColumns = 3, kRows = 4, kTileW = 90, kTileH = 60, kGap = 10;
 
-POINT TilePlace(int i, int offset) {
-    return POINT{kGap + (i % kColumns) * (kTileW + kGap), kGap + (i / kColumns) * (kTileH + kGap) - offset};
+POINT TilePlace(int i, int offset, int rowGap = kGap) {
+    return POINT{kGap + (i % kColumns) * (kTileW + kGap), rowGap + (i / kColumns) * (kTileH + rowGap) - offset};
 }
 
 struct Grid {
     HWND top = nullptr;
     HWND panel = nullptr;
     std::vector<HWND> tiles;
+    int rowGap = kGap;  // between rows of tiles
 };
 
-Grid MakeGrid(int offset, int screenX) {
+Grid MakeGrid(int offset, int screenX, int rowGap = kGap) {
     Grid g;
+    g.rowGap = rowGap;
     g.top = MakeTopLevel(340, 260, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
     SetWindowPos(g.top, nullptr, screenX, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     g.panel = MakeChild(g.top, 0, 20, 320, 180, WS_VISIBLE | WS_CLIPCHILDREN);
     PaintAsPanel(g.panel);
     for (int i = 0; i < kColumns * kRows; ++i) {
-        POINT p = TilePlace(i, offset);
+        POINT p = TilePlace(i, offset, rowGap);
         g.tiles.push_back(MakeChild(g.panel, p.x, p.y, kTileW, kTileH, WS_VISIBLE, 100 + i));
         PaintAsTile(g.tiles.back(), i);
     }
@@ -76,7 +78,7 @@ Grid MakeGrid(int offset, int screenX) {
 // The program's way of scrolling: every tile moved, then the panel invalidated.
 void ScrollTo(const Grid& g, int offset) {
     for (size_t i = 0; i < g.tiles.size(); ++i) {
-        POINT p = TilePlace(static_cast<int>(i), offset);
+        POINT p = TilePlace(static_cast<int>(i), offset, g.rowGap);
         SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_SHOWWINDOW | SWP_NOZORDER);
     }
     InvalidateRect(g.panel, nullptr, TRUE);
@@ -178,6 +180,207 @@ TEST_F(CopyBitsTest, WhatCannotBeKeptIsPaintedAgain) {
         DestroyWindow(direct.top);
         headless::PumpUntilIdle();
     }
+}
+
+// The screen keeps the window's pixels and moves a scroll's copies itself; only
+// what it could not move is presented. Whatever happens around the moves, the
+// screen must end as it does when every copy is presented, and as a grid
+// painted at the final places from the start.
+
+std::vector<COLORREF> ClientPixels(HWND top) {
+    RECT client;
+    GetClientRect(top, &client);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(headless::Pixel(top, x, y));
+    return pixels;
+}
+
+int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    if (a.size() != b.size()) return -1;
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ;
+}
+
+// Paints what waits for painting, parent first, without presenting it (the
+// message loop would present as soon as it has nothing more to do). A window
+// with nothing to paint paints nothing.
+void PaintWithoutPresenting(const Grid& g) {
+    SendMessageW(g.panel, WM_PAINT, 0, 0);
+    for (HWND tile : g.tiles) SendMessageW(tile, WM_PAINT, 0, 0);
+}
+
+// A yellow patch drawn on tile 4 outside painting, as GetDC allows.
+void DrawOnTile4(const Grid& g) {
+    HDC dc = GetDC(g.tiles[4]);
+    HBRUSH brush = CreateSolidBrush(RGB(250, 250, 0));
+    RECT r{10, 10, 50, 40};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    ReleaseDC(g.tiles[4], dc);
+}
+
+void RepaintTile4As(const Grid& g, int look) {
+    PaintAsTile(g.tiles[4], look);
+    InvalidateRect(g.tiles[4], nullptr, TRUE);
+}
+
+using Places = std::function<POINT(const Grid&, int)>;
+
+void MoveTiles(const Grid& g, const Places& place) {
+    for (size_t i = 0; i < g.tiles.size(); ++i) {
+        POINT p = place(g, static_cast<int>(i));
+        SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_NOZORDER);
+    }
+    InvalidateRect(g.panel, nullptr, TRUE);
+}
+
+TEST_F(CopyBitsTest, MovesOnTheScreenShowWhatPresentingShows) {
+    const auto scrolledBy = [](int offset) {
+        return [offset](const Grid& g, int i) { return TilePlace(i, offset, g.rowGap); };
+    };
+    // Columns drift apart: the tiles move by different amounts.
+    const auto spread = [](const Grid& g, int i) {
+        POINT p = TilePlace(i, 0, g.rowGap);
+        return POINT{p.x + (i % kColumns) * 4, p.y};
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Grid&)> act;
+        Places final;
+        bool screenMoves;  // the screen moves pixels itself when allowed
+        // Brings the grid painted at its final places to the same looks.
+        std::function<void(const Grid&)> sameLooks = [](const Grid&) {};
+    } cases[] = {
+        {"one scroll", [](const Grid& g) { ScrollTo(g, 24); }, scrolledBy(24), true},
+        {"scrolls presented one by one",
+         [](const Grid& g) {
+             for (int offset : {16, 32, 95, 40, 0}) {
+                 ScrollTo(g, offset);
+                 headless::PumpUntilIdle();
+             }
+         },
+         scrolledBy(0), true},
+        {"two scrolls painted and presented once",
+         [](const Grid& g) {
+             ScrollTo(g, 20);
+             PaintWithoutPresenting(g);
+             ScrollTo(g, 50);
+         },
+         scrolledBy(50), true},
+        // The image has changed where the tiles come from; the screen still
+        // shows what was there.
+        {"a drawing not yet presented where the tiles come from",
+         [](const Grid& g) {
+             DrawOnTile4(g);
+             ScrollTo(g, 30);
+         },
+         scrolledBy(30), true, DrawOnTile4},
+        {"a painting not yet presented where the tiles come from",
+         [](const Grid& g) {
+             RepaintTile4As(g, 9);
+             PaintWithoutPresenting(g);
+             ScrollTo(g, 30);
+         },
+         scrolledBy(30), true,
+         [](const Grid& g) {
+             RepaintTile4As(g, 9);
+             UpdateWindow(g.tiles[4]);
+         }},
+        // Tile 4 takes another look while its first one is noted, and has it
+        // back when the screen gets it.
+        {"a tile repainted, scrolled away and back before a present",
+         [](const Grid& g) {
+             RepaintTile4As(g, 9);
+             PaintWithoutPresenting(g);
+             ScrollTo(g, kTileH + g.rowGap);
+             PaintWithoutPresenting(g);
+             RepaintTile4As(g, 4);
+             ScrollTo(g, 0);
+         },
+         scrolledBy(0), true},
+        {"everything repainted between two scrolls",
+         [](const Grid& g) {
+             ScrollTo(g, 30);
+             headless::PumpUntilIdle();
+             RedrawWindow(g.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+             ScrollTo(g, 60);
+         },
+         scrolledBy(60), true},
+        {"tiles moving by different amounts", [&](const Grid& g) { MoveTiles(g, spread); }, spread, false},
+        {"hidden before the scroll is presented, then shown",
+         [](const Grid& g) {
+             ScrollTo(g, 40);
+             ShowWindow(g.top, SW_HIDE);
+             headless::PumpUntilIdle();
+             ShowWindow(g.top, SW_SHOW);
+         },
+         scrolledBy(40), false},
+        {"minimised before the scroll is presented, then restored",
+         [](const Grid& g) {
+             ScrollTo(g, 40);
+             ShowWindow(g.top, SW_MINIMIZE);
+             headless::PumpUntilIdle();
+             ShowWindow(g.top, SW_RESTORE);
+         },
+         scrolledBy(40), false},
+        {"scrolled right after the window grew",
+         [](const Grid& g) {
+             SetWindowPos(g.top, nullptr, 0, 0, 380, 300, SWP_NOMOVE | SWP_NOZORDER);
+             ScrollTo(g, 40);
+             headless::PumpUntilIdle();
+             SetWindowPos(g.top, nullptr, 0, 0, 340, 260, SWP_NOMOVE | SWP_NOZORDER);
+         },
+         scrolledBy(40), true},
+    };
+    // With gaps between the rows the panel repaints them, and a present of
+    // many pieces goes as their bounding box, which covers any fault in what
+    // was moved; rows that touch leave only the strip coming into view.
+    for (int rowGap : {kGap, 0})
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(rowGap ? ", gaps between the rows" : ", rows touching"));
+        std::vector<COLORREF> screens[2];
+        for (bool refuse : {false, true}) {
+            headless::RefuseScreenMoves(refuse);
+            Grid g = MakeGrid(0, 0, rowGap);
+            long long moved = headless::MovedPixels();
+            c.act(g);
+            headless::PumpUntilIdle();
+            EXPECT_EQ(headless::MovedPixels() > moved, c.screenMoves && !refuse) << (refuse ? "refused" : "allowed");
+            screens[refuse] = ClientPixels(g.top);
+            DestroyWindow(g.top);
+            headless::PumpUntilIdle();
+        }
+        headless::RefuseScreenMoves(false);
+        EXPECT_EQ(Differing(screens[false], screens[true]), 0) << "moved on the screen vs presented";
+        Grid direct = MakeGrid(0, 600, rowGap);
+        MoveTiles(direct, c.final);
+        RedrawWindow(direct.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        c.sameLooks(direct);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(Differing(screens[false], ClientPixels(direct.top)), 0) << "vs painted there from the start";
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
+}
+
+// One notch of a scroll presents the strip that came into view, not the grid.
+TEST_F(CopyBitsTest, AScrollMovedOnTheScreenPresentsLittle) {
+    long long presented[2] = {};
+    for (bool refuse : {false, true}) {
+        headless::RefuseScreenMoves(refuse);
+        Grid g = MakeGrid(0, 0);
+        long long before = headless::PresentedPixels();
+        ScrollTo(g, 20);
+        headless::PumpUntilIdle();
+        presented[refuse] = headless::PresentedPixels() - before;
+        DestroyWindow(g.top);
+        headless::PumpUntilIdle();
+    }
+    // The panel is 320 x 180; the tiles in view take most of it.
+    EXPECT_GT(presented[true], 320 * 180 / 2);
+    EXPECT_LT(presented[false], presented[true] / 3);
 }
 
 // Where siblings overlap, whose pixels are whose cannot be told: they paint.
