@@ -54,8 +54,9 @@ void MarkChangedRect(Window* top, const RECT& area) {
 
 // Each rectangle of the changed area is presented on its own: an edit box and
 // a tile far apart are two small images, not one box around both. A region
-// cut into very many pieces goes as its bounding box, which then costs less
-// than the pieces.
+// cut into very many pieces that fill most of their bounding box goes as the
+// box, which then costs less than the pieces; thin ones spread over the
+// window (what a scroll leaves once the screen moved the rest) go as they are.
 void PresentWindow(Window* top) {
     EndCopyBatch();
     // After a resize the backend may have a framebuffer of the new size only
@@ -78,9 +79,15 @@ void PresentWindow(Window* top) {
     TopLevelState state = StateOf(top);
     int count = cairo_region_num_rectangles(changed);
     cairo_rectangle_int_t r;
-    for (int i = 0; i < (count > kMostRectangles ? 1 : count); ++i) {
-        if (count > kMostRectangles) cairo_region_get_extents(changed, &r);
-        else cairo_region_get_rectangle(changed, i, &r);
+    long long covered = 0;
+    for (int i = 0; i < count; ++i) {
+        cairo_region_get_rectangle(changed, i, &r);
+        covered += static_cast<long long>(r.width) * r.height;
+    }
+    cairo_region_get_extents(changed, &r);
+    bool asBox = count > kMostRectangles && covered * 2 >= static_cast<long long>(r.width) * r.height;
+    for (int i = 0; i < (asBox ? 1 : count); ++i) {
+        if (!asBox) cairo_region_get_rectangle(changed, i, &r);
         CurrentBackend().Present(state, RECT{r.x, r.y, r.x + r.width, r.y + r.height});
     }
     cairo_region_destroy(changed);
