@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace headless {
 namespace {
@@ -26,6 +28,43 @@ cairo_surface_t* Resized(cairo_surface_t* old, int width, int height) {
     }
     cairo_destroy(cr);
     return image;
+}
+
+long long RegionArea(const cairo_region_t* region) {
+    long long area = 0;
+    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        area += static_cast<long long>(r.width) * r.height;
+    }
+    return area;
+}
+
+// Moves the pixels of `to` from `shift` away, each read before it is
+// overwritten: rows top down when they move up, bottom up when they move
+// down; within a row the rectangles against a sideways move.
+void MoveInPlace(unsigned char* data, int stride, const cairo_region_t* to, POINT shift) {
+    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(cairo_region_num_rectangles(to)));
+    for (size_t i = 0; i < rects.size(); ++i) cairo_region_get_rectangle(to, int(i), &rects[i]);
+    if (shift.x > 0) std::reverse(rects.begin(), rects.end());
+    // The region's rectangles come in bands of equal rows.
+    std::vector<std::pair<size_t, size_t>> bands;
+    for (size_t i = 0; i < rects.size();) {
+        size_t j = i;
+        while (j < rects.size() && rects[j].y == rects[i].y) ++j;
+        bands.push_back({i, j});
+        i = j;
+    }
+    if (shift.y > 0) std::reverse(bands.begin(), bands.end());
+    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+    for (auto [first, last] : bands) {
+        int top = rects[first].y, rows = rects[first].height;
+        for (int k = 0; k < rows; ++k) {
+            int y = shift.y > 0 ? top + rows - 1 - k : top + k;
+            for (size_t i = first; i < last; ++i)
+                std::memmove(row(y) + rects[i].x, row(y - shift.y) + rects[i].x - shift.x, size_t(rects[i].width) * 4);
+        }
+    }
 }
 
 void TakeGeometry(ScreenWindow& w, const platform::TopLevelState& s) {
@@ -147,30 +186,10 @@ bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const 
     int width = SurfaceWidth(state.surface), height = SurfaceHeight(state.surface);
     if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)
         w->pixels = Resized(w->pixels, width, height);
-    // The source may overlap the destination: it is read from a copy.
-    cairo_rectangle_int_t from;
-    cairo_region_get_extents(to, &from);
-    from.x -= shift.x;
-    from.y -= shift.y;
-    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, from.width, from.height);
-    cairo_t* cr = cairo_create(source);
-    cairo_set_source_surface(cr, w->pixels, -from.x, -from.y);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cr = cairo_create(w->pixels);
-    for (int i = 0; i < cairo_region_num_rectangles(to); ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(to, i, &r);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        movedPixels_ += static_cast<long long>(r.width) * r.height;
-    }
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, source, from.x + shift.x, from.y + shift.y);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(source);
+    cairo_surface_flush(w->pixels);
+    MoveInPlace(cairo_image_surface_get_data(w->pixels), cairo_image_surface_get_stride(w->pixels), to, shift);
+    cairo_surface_mark_dirty(w->pixels);
+    movedPixels_ += RegionArea(to);
     return true;
 }
 
