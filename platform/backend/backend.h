@@ -65,6 +65,10 @@ public:
     virtual void Sync(const TopLevelState& window, unsigned flags) = 0;
     // The client pixels in `dirty` (client coordinates) changed and may be shown.
     virtual void Present(const TopLevelState& window, const RECT& dirty) = 0;
+    // Every rectangle of one present has been given: the window manager draws
+    // into the image again after this, so a backend that shows it while it
+    // reads it finishes reading here.
+    virtual void PresentDone(const TopLevelState& /*window*/) {}
     // The pixels of `to` (client coordinates) in the window's image were just
     // moved there from `shift` away (shift = destination - source), and every
     // one of them had been presented where it came from. A backend that keeps

@@ -224,6 +224,27 @@ void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
     cairo_region_destroy(movable);
 }
 
+// Where the parent is about to repaint anyway, the pixels a scroll brings
+// there move too: what lay beside the moved children (the background between
+// tiles) moves with them, so the repaint finds it already as it paints it
+// and has nothing new to present. Nothing the parent repaints can be left
+// wrong by it.
+cairo_region_t* RepaintedAlongside(POINT shift) {
+    const Window* parent = g_batch.parent;
+    if (!parent || !parent->update) return cairo_region_create();
+    cairo_region_t* region = cairo_region_copy(parent->update);
+    POINT origin = ClientOriginInRoot(parent);
+    cairo_region_translate(region, origin.x, origin.y);
+    cairo_region_t* visible = VisibleRegion(parent, true);
+    cairo_region_intersect(region, visible);
+    cairo_region_destroy(visible);
+    cairo_rectangle_int_t source = ToCairo(ClientInRoot(parent));
+    source.x += shift.x;
+    source.y += shift.y;
+    cairo_region_intersect_rectangle(region, &source);
+    return region;
+}
+
 void MakeCopies() {
     if (g_batch.copies.empty() || !g_batch.image) return;
     cairo_surface_t* image = g_batch.image;
@@ -236,6 +257,9 @@ void MakeCopies() {
     if (uniform) {
         cairo_region_t* to = cairo_region_create();
         for (const PendingCopy& c : g_batch.copies) cairo_region_union(to, c.to);
+        cairo_region_t* alongside = RepaintedAlongside(shift);
+        cairo_region_union(to, alongside);
+        cairo_region_destroy(alongside);
         CopyInPlace(pixels, to, shift);
         cairo_surface_mark_dirty(image);
         MarkCopied(g_batch.root, to, &shift);

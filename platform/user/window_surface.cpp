@@ -90,6 +90,7 @@ void PresentWindow(Window* top) {
         if (!asBox) cairo_region_get_rectangle(changed, i, &r);
         CurrentBackend().Present(state, RECT{r.x, r.y, r.x + r.width, r.y + r.height});
     }
+    CurrentBackend().PresentDone(state);
     cairo_region_destroy(changed);
 }
 

@@ -1,14 +1,12 @@
-// What the X server shows of Zumbalo after the window was sized step by step,
-// or scrolled while another window covered part of it, is what a window taken
-// to the same state at once shows.
+// What the X server shows of Zumbalo after the window was sized step by step
+// is what a window sized there at once shows.
 //
 // The program keeps its framebuffer with room to spare: a size that fits
 // keeps the rows where they are, a larger one copies them into new memory, a
-// much smaller one gives the memory back. And a scroll moves the pixels on
-// the server, which falls short where the window is covered. Any fault there
-// (a sheared or stale row, an uncovered part left unpainted) shows as a
-// difference between two copies of the program on one screen: one taken
-// through the steps, one taken straight to where they end.
+// much smaller one gives the memory back. Any fault there (a sheared or stale
+// row, an uncovered part left unpainted) shows as a difference between two
+// copies of the program on one screen: one taken through the steps, one
+// taken straight to where they end.
 #include <gtest/gtest.h>
 #include <X11/Xutil.h>
 
@@ -75,13 +73,6 @@ protected:
         XSync(display_.X(), False);
         // Each step its own event for the program, as a border drag gives.
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    }
-
-    void Notches(const Copy& copy, int count, int button) {
-        ASSERT_EQ(display_.Xdotool({"mousemove", "--window", std::to_string(copy.window), "500", "400"}), 0);
-        for (int i = 0; i < count; ++i) ASSERT_EQ(display_.Xdotool({"click", std::to_string(button)}), 0);
-        XWarpPointer(display_.X(), None, DefaultRootWindow(display_.X()), 0, 0, 0, 0, 1296, 1090);
-        XSync(display_.X(), False);
     }
 
     // The first pixel where the two windows differ (outside the search box),

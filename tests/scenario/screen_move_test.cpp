@@ -144,8 +144,10 @@ TEST_F(ScreenMoveTest, ANotchHandsTheScreenOnlyWhatCameIntoView) {
              },
              [&] { presented[refuse] = headless::PresentedPixels() - before; }});
     }
-    EXPECT_GE(presented[true], kGridPixels);
-    EXPECT_LT(presented[false], kGridPixels / 4);
+    // Without moves nearly the whole grid goes; with them the strip that came
+    // into view (a sixth of the grid's height) and the scroll bar.
+    EXPECT_GE(presented[true], kGridPixels * 3 / 4);
+    EXPECT_LT(presented[false], kGridPixels / 6);
     std::printf("one notch presents %lld pixels with moves, %lld without\n", presented[false], presented[true]);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <map>
 
@@ -98,6 +97,10 @@ public:
         if (SdlWindow* window = Find(state.hwnd)) PresentPixels(*window, state.surface, dirty);
     }
 
+    void PresentDone(const TopLevelState& state) override {
+        if (SdlWindow* window = Find(state.hwnd)) FinishPresenting(*window);
+    }
+
     cairo_surface_t* WindowImage(HWND hwnd, int width, int height) override {
         SdlWindow* window = Find(hwnd);
         return window != nullptr ? WindowSurfaceImage(*window, width, height) : nullptr;
@@ -144,10 +147,6 @@ private:
     // Each event is looked up afresh: handling the one before may have
     // destroyed its window (a close request does).
     void Deliver(const SDL_Event& event) {
-        if (event.type == SDL_SYSWMEVENT) {
-            DeliverWindowSystemEvent(event);
-            return;
-        }
         Uint32 id = WindowIdOf(event);
         SdlWindow* target = id != 0 ? FindById(id) : nullptr;
         if (id != 0 && target == nullptr) return;
@@ -155,19 +154,6 @@ private:
         HWND hwnd = target != nullptr ? target->hwnd : nullptr;
         TranslateEvent(event, target, input_);
         if (hwnd != nullptr && wayland_ && IsActivationChange(event)) input::Exposed(hwnd);
-    }
-
-    // The X server could not move all the pixels of a scroll (the window
-    // was partly covered): the window is presented again.
-    void DeliverWindowSystemEvent(const SDL_Event& event) {
-#ifdef ZUMBALO_SDL_X11
-        const SDL_SysWMmsg* message = event.syswm.msg;
-        if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return;
-        for (auto& [hwnd, window] : windows_)
-            if (MoveFellShort(*window, &message->msg.x11.event)) input::Exposed(hwnd);
-#else
-        (void)event;
-#endif
     }
 
     static bool IsActivationChange(const SDL_Event& event) {

@@ -95,9 +95,6 @@ X11Framebuffer* FramebufferOf(SdlWindow& window, int width, int height) {
     if (!window.framebufferTried) {
         window.framebufferTried = true;
         window.framebuffer = X11Framebuffer::Make(window.window, width, height);
-        // A move the server could not complete is told by an X event SDL
-        // itself ignores; it passes such events on only when asked.
-        if (window.framebuffer) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
     return window.framebuffer.get();
 }
@@ -113,6 +110,7 @@ void PresentThroughFramebuffer(SdlWindow& window, cairo_surface_t* pixels, const
         cairo_surface_t* target = framebuffer.CurrentImage();
         if (target == nullptr || !ImageSizeIs(target, width, height)) target = framebuffer.Image(width, height);
         if (target == nullptr) return;
+        framebuffer.Finish();
         cairo_surface_flush(pixels);
         cairo_t* cr = cairo_create(target);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -299,16 +297,8 @@ bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image
 
 bool WindowSurfaceKeepsPixels(const SdlWindow& window) { return window.framebuffer != nullptr; }
 
-bool MoveShownPixels(SdlWindow& window, cairo_surface_t* image, const cairo_region_t* to, POINT shift) {
-    if (!window.framebuffer || !window.visible || window.showState == 1 ||
-        !WindowSurfaceImageIsCurrent(window, image))
-        return false;
-    window.framebuffer->Move(to, shift);
-    return true;
-}
-
-bool MoveFellShort(const SdlWindow& window, const void* xevent) {
-    return window.framebuffer && window.framebuffer->MoveFellShort(xevent);
+void FinishPresenting(SdlWindow& window) {
+    if (window.framebuffer) window.framebuffer->Finish();
 }
 
 void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty) {

@@ -77,19 +77,14 @@ void Activate(SdlWindow& window);
 // manager's image to the real window and shows them; when the image is the
 // window surface itself, only shows them.
 void PresentPixels(SdlWindow& window, cairo_surface_t* pixels, const RECT& dirty);
+// Waits until the real window has read what was presented, where it reads
+// the image itself (our X11 framebuffer), so it may be drawn into again.
+void FinishPresenting(SdlWindow& window);
 
 // The window surface as an image of width x height (see Backend::WindowImage).
 cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height);
 bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image);
 // Whether a new size of the image keeps its pixels in place.
 bool WindowSurfaceKeepsPixels(const SdlWindow& window);
-
-// Moves pixels the window already shows (see Backend::MovePresented); false
-// when the window has no framebuffer that can, or `image` is not the one it
-// shows.
-bool MoveShownPixels(SdlWindow& window, cairo_surface_t* image, const cairo_region_t* to, POINT shift);
-// Whether an X event passed on by SDL says a move left pixels of the window
-// unshown.
-bool MoveFellShort(const SdlWindow& window, const void* xevent);
 
 }  // namespace platform::sdl

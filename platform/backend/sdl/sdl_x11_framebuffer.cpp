@@ -1,6 +1,5 @@
 // The X11 framebuffer of one window: an MIT-SHM image with room to spare,
-// presented with XShmPutImage and scrolled with XCopyArea; see
-// sdl_x11_framebuffer.h.
+// presented with XShmPutImage; see sdl_x11_framebuffer.h.
 #include "platform/backend/sdl/sdl_x11_framebuffer.h"
 
 #include <cairo.h>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "platform/backend/sdl/sdl_x11_window.h"
 #endif
@@ -76,13 +74,13 @@ public:
     SharedFramebuffer(Display* display, ::Window window, const XWindowAttributes& attributes)
         : display_(display), window_(window), visual_(attributes.visual), depth_(attributes.depth) {
         XGCValues values{};
-        // The server says when a move could not copy everything (the window
-        // was partly covered), so those pixels can be presented again.
-        values.graphics_exposures = True;
+        // A put never needs the server to say what it could not draw.
+        values.graphics_exposures = False;
         gc_ = XCreateGC(display_, window_, GCGraphicsExposures, &values);
     }
 
     ~SharedFramebuffer() override {
+        Finish();
         if (image_ != nullptr) cairo_surface_destroy(image_);
         if (segment_) Release(*segment_);
         XFreeGC(display_, gc_);
@@ -91,6 +89,7 @@ public:
     cairo_surface_t* Image(int width, int height) override {
         width = std::max(1, width);
         height = std::max(1, height);
+        Finish();
         if (!segment_ || !Fits(width, height)) {
             auto fresh = std::make_unique<Segment>();
             if (!Allocate(*fresh, width, height)) return nullptr;
@@ -119,36 +118,14 @@ public:
         cairo_surface_flush(image_);
         XShmPutImage(display_, window_, gc_, segment_->image, left, top, left, top, static_cast<unsigned>(right - left),
                      static_cast<unsigned>(bottom - top), False);
-        // The server reads the shared pixels when it gets to the request; the
-        // next drawing must not come before that.
+        unread_ = true;
+    }
+
+    // One round trip for all the rectangles of a present, not one each.
+    void Finish() override {
+        if (!unread_) return;
         XSync(display_, False);
-    }
-
-    void Move(const cairo_region_t* to, POINT shift) override {
-        int count = cairo_region_num_rectangles(to);
-        if (count <= 0) return;
-        std::vector<XRectangle> clip(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(to, i, &r);
-            clip[static_cast<size_t>(i)] = XRectangle{static_cast<short>(r.x), static_cast<short>(r.y),
-                                                      static_cast<unsigned short>(r.width),
-                                                      static_cast<unsigned short>(r.height)};
-        }
-        cairo_rectangle_int_t all;
-        cairo_region_get_extents(to, &all);
-        // One copy of the whole box, clipped to the pieces: a single request
-        // however many tiles moved.
-        XSetClipRectangles(display_, gc_, 0, 0, clip.data(), count, YXBanded);
-        XCopyArea(display_, window_, window_, gc_, all.x - shift.x, all.y - shift.y, static_cast<unsigned>(all.width),
-                  static_cast<unsigned>(all.height), all.x, all.y);
-        XSetClipMask(display_, gc_, None);
-        XFlush(display_);
-    }
-
-    bool MoveFellShort(const void* xevent) const override {
-        const auto* event = static_cast<const XEvent*>(xevent);
-        return event->type == GraphicsExpose && event->xgraphicsexpose.drawable == window_;
+        unread_ = false;
     }
 
     // Whether the memory can be made and the server can read it: not when it
@@ -234,6 +211,7 @@ private:
     cairo_surface_t* image_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool unread_ = false;  // presented pixels the server may not have read yet
 };
 
 }  // namespace

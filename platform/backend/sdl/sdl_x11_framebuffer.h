@@ -6,8 +6,6 @@
 // and the first touch of every page, on each step of a border drag. This one
 // is made with room to spare, and a new size that fits keeps the same memory
 // and the same rows: the pixels stay where they are and nothing is copied.
-// It also lets the X server move pixels it already shows (a scroll) instead
-// of being handed them again.
 //
 // Only on the X11 video driver with the MIT-SHM extension of a local server;
 // elsewhere Make gives nothing and the window keeps SDL's own surface.
@@ -20,7 +18,6 @@
 #include "platform/win32.h"
 
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_region cairo_region_t;
 
 namespace platform::sdl {
 
@@ -39,15 +36,12 @@ public:
     virtual cairo_surface_t* Image(int width, int height) = 0;
     virtual cairo_surface_t* CurrentImage() const = 0;
 
-    // Shows `dirty` (image coordinates) of the image in the window, and waits
-    // until the server has read it, so the image may be drawn into again.
+    // Shows `dirty` (image coordinates) of the image in the window. The
+    // server reads the pixels when it gets to them: the image is not drawn
+    // into again before Finish.
     virtual void Present(const RECT& dirty) = 0;
-    // Moves what the window shows at `to` minus `shift` to `to`, on the server.
-    virtual void Move(const cairo_region_t* to, POINT shift) = 0;
-    // Whether an X event (an XEvent, as SDL's window-manager events carry it)
-    // says the server could not move some of the pixels: parts of the window
-    // were covered, and what the server put there is not the window's.
-    virtual bool MoveFellShort(const void* xevent) const = 0;
+    // Waits until the server has read everything presented.
+    virtual void Finish() = 0;
 };
 
 }  // namespace platform::sdl
