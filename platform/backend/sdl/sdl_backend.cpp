@@ -3,10 +3,11 @@
 // What it does for the window manager:
 //   - one SDL window per top-level window, the size of its client area, with
 //     its title, place, show state, size limits, icon and owner;
-//   - presents the window manager's pixels through SDL's window surface, on
-//     X11 by the software path, never a GL context: an accelerated
-//     framebuffer costs more start-up time and memory than the whole program
-//     should; on Wayland SDL has only the accelerated one;
+//   - presents the window manager's pixels on X11 from a shared-memory
+//     framebuffer of its own (sdl_x11_framebuffer.h; SDL's software window
+//     surface where the server cannot share memory), never a GL context: an
+//     accelerated framebuffer costs more start-up time and memory than the
+//     whole program should; on Wayland SDL has only the accelerated one;
 //   - turns SDL's mouse, wheel, key, text and window events into
 //     platform::input calls;
 //   - waits for input without spinning and reads the clock;
