@@ -155,8 +155,36 @@ int MeasureUtf8(const FontFace* face, const std::string& utf8) {
     return MeasureRun(face, run);
 }
 
+namespace {
+
+// Whether nothing of the run can show: a window repainting only the strip a
+// scroll brought into view draws every text of a tile, most of them outside
+// what it may paint. The box is generous (a cell's height above and below,
+// the ink's overhang on either side), so only runs surely out are skipped.
+bool ClippedAway(const DeviceContext& dc, PangoLayout* layout, const FontFace& face, int x, int y,
+                 const RECT* clipRect) {
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    int left = x + std::min(0, ink.x) - 2, right = x + std::max(logical.width, ink.x + ink.width) + 2;
+    int top = y - face.cellHeight, bottom = y + 2 * face.cellHeight;
+    if (clipRect) {
+        left = std::max<int>(left, clipRect->left);
+        top = std::max<int>(top, clipRect->top);
+        right = std::min<int>(right, clipRect->right);
+        bottom = std::min<int>(bottom, clipRect->bottom);
+    }
+    if (right <= left || bottom <= top) return true;
+    cairo_rectangle_int_t box{SurfaceX(dc, left), SurfaceY(dc, top), right - left, bottom - top};
+    return cairo_region_contains_rectangle(dc.state.clip, &box) == CAIRO_REGION_OVERLAP_OUT;
+}
+
+}  // namespace
+
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
     const FontFace* face = FaceOf(*dc.state.font);
+    PangoLayout* layout = DrawnLayout(face, run.utf8);
+    NoteDrawn(*face, run.utf8);
+    if (ClippedAway(dc, layout, *face, x, y, clipRect)) return;
     cairo_t* cr = SyncCairo(dc);
     cairo_save(cr);
     if (clipRect) {
@@ -164,7 +192,6 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
                         clipRect->bottom - clipRect->top);
         cairo_clip(cr);
     }
-    PangoLayout* layout = DrawnLayout(face, run.utf8);
     if (dc.state.bkMode == OPAQUE) {
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
@@ -173,7 +200,6 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
         cairo_rectangle(cr, x, y, PANGO_PIXELS(logical.width), face->cellHeight);
         cairo_fill(cr);
     }
-    NoteDrawn(*face, run.utf8);
     if (!run.utf8.empty()) {
         COLORREF fg = dc.state.textColour;
         cairo_set_source_rgb(cr, GetRValue(fg) / 255.0, GetGValue(fg) / 255.0, GetBValue(fg) / 255.0);
