@@ -24,6 +24,7 @@ struct Before {
 struct PendingCopy {
     cairo_region_t* to;
     POINT shift;
+    const Window* window;  // the one that moved
 };
 
 struct Batch {
@@ -277,7 +278,11 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     if (!w->parent) return nullptr;
     Window* root = RootOf(w);
     if (!root->surface || !IsVisibleChain(w) || root->showState == ShowState::kMinimized) return nullptr;
-    if (g_batch.parent != w->parent || g_batch.image != root->surface) Begin(w, oldWindow);
+    // A window that moves again (a second scroll before anything drew) ends
+    // the batch: each batch is then one move of each window.
+    bool again = std::any_of(g_batch.copies.begin(), g_batch.copies.end(),
+                             [&](const PendingCopy& c) { return c.window == w; });
+    if (g_batch.parent != w->parent || g_batch.image != root->surface || again) Begin(w, oldWindow);
     auto found = g_batch.before.find(w);
     if (found == g_batch.before.end() || found->second.overlaps) return nullptr;
     const RECT& place = found->second.place;
@@ -302,8 +307,13 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
         return nullptr;
     }
     // Made when the batch ends, before anything reads or draws the image.
-    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
+    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift, w});
     return copied;
+}
+
+void EndCopyBatchBeforeDrawing(const Window* w, bool client) {
+    if (!client && w == g_batch.parent) return;
+    EndCopyBatch();
 }
 
 void EndCopyBatch() {

@@ -35,4 +35,11 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
 // saved pixels and places.
 void EndCopyBatch();
 
+// A DC of w is about to draw (client: its client area, else its frame):
+// ends the batch unless that drawing cannot meet the copies. The frame of the
+// window whose children move lies outside its client area, where every copy
+// reads and writes, so a scroll bar redrawn during a scroll leaves the batch
+// open, and the copies are made once the window's own repaint is known.
+void EndCopyBatchBeforeDrawing(const Window* w, bool client);
+
 }  // namespace platform::user

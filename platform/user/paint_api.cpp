@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/surface_dc.h"
+#include "platform/user/copy_bits.h"
 #include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
@@ -109,6 +110,9 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     *paint = PAINTSTRUCT{};
     PaintNonClientIfDirty(w);
     if (!(w = FromHandle(hwnd))) return nullptr;
+    // Moves still to be copied are made while the update region is still the
+    // window's: what it is about to repaint moves with them.
+    EndCopyBatch();
     cairo_region_t* region = w->update ? w->update : cairo_region_create();
     w->update = nullptr;
     bool erase = w->erase;

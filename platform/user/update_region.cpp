@@ -188,7 +188,7 @@ void UpdateNow(Window* w, bool children) {
 }
 
 HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit) {
-    EndCopyBatch();  // the image is about to change
+    EndCopyBatchBeforeDrawing(w, client);  // the image is about to change
     const Window* root = w;
     while (root->parent) root = root->parent;
     if (!root->surface) return nullptr;

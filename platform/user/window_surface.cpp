@@ -85,7 +85,10 @@ void PresentWindow(Window* top) {
         covered += static_cast<long long>(r.width) * r.height;
     }
     cairo_region_get_extents(changed, &r);
-    bool asBox = count > kMostRectangles && covered * 2 >= static_cast<long long>(r.width) * r.height;
+    // Pieces that nearly fill their box go as the box too: every image costs
+    // the screen a round trip, a few pixels more cost less.
+    long long box = static_cast<long long>(r.width) * r.height;
+    bool asBox = (count > kMostRectangles && covered * 2 >= box) || (count > 1 && covered * 20 >= box * 17);
     for (int i = 0; i < (asBox ? 1 : count); ++i) {
         if (!asBox) cairo_region_get_rectangle(changed, i, &r);
         CurrentBackend().Present(state, RECT{r.x, r.y, r.x + r.width, r.y + r.height});
