@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/user/backend_link.h"
@@ -24,7 +25,6 @@ struct Before {
 struct PendingCopy {
     cairo_region_t* to;
     POINT shift;
-    const Window* window;  // the one that moved
 };
 
 struct Batch {
@@ -33,6 +33,7 @@ struct Batch {
     cairo_surface_t* image = nullptr;
     std::unordered_map<const Window*, Before> before;  // the visible children as the batch began
     std::vector<PendingCopy> copies;                   // in the order the windows moved
+    std::unordered_set<const Window*> moved;           // the windows those copies are of
 };
 
 Batch g_batch;
@@ -280,8 +281,7 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     if (!root->surface || !IsVisibleChain(w) || root->showState == ShowState::kMinimized) return nullptr;
     // A window that moves again (a second scroll before anything drew) ends
     // the batch: each batch is then one move of each window.
-    bool again = std::any_of(g_batch.copies.begin(), g_batch.copies.end(),
-                             [&](const PendingCopy& c) { return c.window == w; });
+    bool again = g_batch.moved.count(w) != 0;
     if (g_batch.parent != w->parent || g_batch.image != root->surface || again) Begin(w, oldWindow);
     auto found = g_batch.before.find(w);
     if (found == g_batch.before.end() || found->second.overlaps) return nullptr;
@@ -307,7 +307,8 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
         return nullptr;
     }
     // Made when the batch ends, before anything reads or draws the image.
-    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift, w});
+    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
+    g_batch.moved.insert(w);
     return copied;
 }
 

@@ -53,10 +53,11 @@ void MarkChangedRect(Window* top, const RECT& area) {
 }
 
 // Each rectangle of the changed area is presented on its own: an edit box and
-// a tile far apart are two small images, not one box around both. A region
-// cut into very many pieces that fill most of their bounding box goes as the
-// box, which then costs less than the pieces; thin ones spread over the
-// window (what a scroll leaves once the screen moved the rest) go as they are.
+// a tile far apart are two small images, not one box around both. Pieces
+// that nearly fill their bounding box (a scrolled grid and the gaps beside
+// it), or very many that fill most of it, go as the box, which then costs
+// less than the pieces; thin ones spread over the window (what a scroll
+// leaves once the screen moved the rest) go as they are.
 void PresentWindow(Window* top) {
     EndCopyBatch();
     // After a resize the backend may have a framebuffer of the new size only
@@ -85,8 +86,7 @@ void PresentWindow(Window* top) {
         covered += static_cast<long long>(r.width) * r.height;
     }
     cairo_region_get_extents(changed, &r);
-    // Pieces that nearly fill their box go as the box too: every image costs
-    // the screen a round trip, a few pixels more cost less.
+    // Every image costs the screen a round trip; a few pixels more cost less.
     long long box = static_cast<long long>(r.width) * r.height;
     bool asBox = (count > kMostRectangles && covered * 2 >= box) || (count > 1 && covered * 20 >= box * 17);
     for (int i = 0; i < (asBox ? 1 : count); ++i) {
