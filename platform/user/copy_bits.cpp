@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/gdi/move_pixels.h"
 #include "platform/user/backend_link.h"
 #include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
@@ -133,36 +134,6 @@ struct Pixels {
     uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); }
 };
 
-// All copies move by the same amount (a scroll): made in place, row by row
-// in an order that reads every row before it is written: top down when the
-// pixels move up, bottom up when they move down, and along the row against
-// the move when they only move sideways.
-void CopyInPlace(const Pixels& image, const cairo_region_t* to, POINT shift) {
-    int count = cairo_region_num_rectangles(to);
-    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(to, i, &rects[static_cast<size_t>(i)]);
-    if (shift.x > 0) std::reverse(rects.begin(), rects.end());  // within a row, right to left
-    // Rectangles come in bands of equal rows; each band's rows go in turn.
-    std::vector<std::pair<size_t, size_t>> bands;
-    for (size_t i = 0; i < rects.size();) {
-        size_t j = i;
-        while (j < rects.size() && rects[j].y == rects[i].y) ++j;
-        bands.push_back({i, j});
-        i = j;
-    }
-    if (shift.y > 0) std::reverse(bands.begin(), bands.end());
-    for (auto [first, last] : bands) {
-        int top = rects[first].y, bottom = top + rects[first].height;
-        for (int k = 0; k < bottom - top; ++k) {
-            int y = shift.y > 0 ? bottom - 1 - k : top + k;
-            for (size_t i = first; i < last; ++i) {
-                const cairo_rectangle_int_t& r = rects[i];
-                std::memmove(image.Row(y) + r.x, image.Row(y - shift.y) + r.x - shift.x, size_t(r.width) * 4);
-            }
-        }
-    }
-}
-
 // Copies that move by different amounts: each reads from the image as it
 // was before any of them.
 void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copies) {
@@ -262,7 +233,8 @@ void MakeCopies() {
         cairo_region_t* alongside = RepaintedAlongside(shift);
         cairo_region_union(to, alongside);
         cairo_region_destroy(alongside);
-        CopyInPlace(pixels, to, shift);
+        // All copies move by the same amount (a scroll): made in place.
+        platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
         cairo_surface_mark_dirty(image);
         MarkCopied(g_batch.root, to, &shift);
         cairo_region_destroy(to);

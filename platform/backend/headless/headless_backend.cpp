@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/move_pixels.h"
+
 namespace headless {
 namespace {
 
@@ -38,33 +40,6 @@ long long RegionArea(const cairo_region_t* region) {
         area += static_cast<long long>(r.width) * r.height;
     }
     return area;
-}
-
-// Moves the pixels of `to` from `shift` away, each read before it is
-// overwritten: rows top down when they move up, bottom up when they move
-// down; within a row the rectangles against a sideways move.
-void MoveInPlace(unsigned char* data, int stride, const cairo_region_t* to, POINT shift) {
-    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(cairo_region_num_rectangles(to)));
-    for (size_t i = 0; i < rects.size(); ++i) cairo_region_get_rectangle(to, int(i), &rects[i]);
-    if (shift.x > 0) std::reverse(rects.begin(), rects.end());
-    // The region's rectangles come in bands of equal rows.
-    std::vector<std::pair<size_t, size_t>> bands;
-    for (size_t i = 0; i < rects.size();) {
-        size_t j = i;
-        while (j < rects.size() && rects[j].y == rects[i].y) ++j;
-        bands.push_back({i, j});
-        i = j;
-    }
-    if (shift.y > 0) std::reverse(bands.begin(), bands.end());
-    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
-    for (auto [first, last] : bands) {
-        int top = rects[first].y, rows = rects[first].height;
-        for (int k = 0; k < rows; ++k) {
-            int y = shift.y > 0 ? top + rows - 1 - k : top + k;
-            for (size_t i = first; i < last; ++i)
-                std::memmove(row(y) + rects[i].x, row(y - shift.y) + rects[i].x - shift.x, size_t(rects[i].width) * 4);
-        }
-    }
 }
 
 void TakeGeometry(ScreenWindow& w, const platform::TopLevelState& s) {
@@ -187,7 +162,7 @@ bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const 
     if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)
         w->pixels = Resized(w->pixels, width, height);
     cairo_surface_flush(w->pixels);
-    MoveInPlace(cairo_image_surface_get_data(w->pixels), cairo_image_surface_get_stride(w->pixels), to, shift);
+    platform::gdi::MovePixelsInPlace(cairo_image_surface_get_data(w->pixels), cairo_image_surface_get_stride(w->pixels), to, shift);
     cairo_surface_mark_dirty(w->pixels);
     movedPixels_ += RegionArea(to);
     return true;

@@ -1,0 +1,38 @@
+// A scroll's in-place move of pixels; see move_pixels.h.
+#include "platform/gdi/move_pixels.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace platform::gdi {
+
+void MovePixelsInPlace(unsigned char* data, int stride, const cairo_region_t* to, POINT shift) {
+    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(cairo_region_num_rectangles(to)));
+    for (size_t i = 0; i < rects.size(); ++i) cairo_region_get_rectangle(to, static_cast<int>(i), &rects[i]);
+    if (shift.x > 0) std::reverse(rects.begin(), rects.end());  // within a row, right to left
+    // A region's rectangles come in bands of equal rows; each band's rows go in turn.
+    std::vector<std::pair<size_t, size_t>> bands;
+    for (size_t i = 0; i < rects.size();) {
+        size_t j = i;
+        while (j < rects.size() && rects[j].y == rects[i].y) ++j;
+        bands.push_back({i, j});
+        i = j;
+    }
+    if (shift.y > 0) std::reverse(bands.begin(), bands.end());
+    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+    for (auto [first, last] : bands) {
+        int top = rects[first].y, rows = rects[first].height;
+        for (int k = 0; k < rows; ++k) {
+            int y = shift.y > 0 ? top + rows - 1 - k : top + k;
+            for (size_t i = first; i < last; ++i) {
+                const cairo_rectangle_int_t& r = rects[i];
+                std::memmove(row(y) + r.x, row(y - shift.y) + r.x - shift.x, static_cast<size_t>(r.width) * 4);
+            }
+        }
+    }
+}
+
+}  // namespace platform::gdi
