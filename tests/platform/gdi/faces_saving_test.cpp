@@ -18,23 +18,14 @@
 #include "platform/gdi/font_warm_up.h"
 #include "platform/gdi/remembered_faces.h"
 #include "platform/win32.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
-std::string g_cache;
-
-// Runs before main: the warm-up must find this folder.
-const bool kCacheReady = [] {
-    char dir[] = "/tmp/zumbalo-faces-saving-XXXXXX";
-    if (!mkdtemp(dir)) return false;
-    g_cache = dir;
-    setenv("XDG_CACHE_HOME", dir, 1);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(g_cache, ignored);
-    });
-    return true;
-}();
+// Made before main: the warm-up must find this folder.
+const testsupport::TempDirectory g_cacheFolder("zumbalo-faces-saving");
+const std::string g_cache = g_cacheFolder.path().string();
+const bool kCacheReady = !g_cache.empty() && setenv("XDG_CACHE_HOME", g_cache.c_str(), 1) == 0;
 
 std::string ListPath() { return g_cache + "/zumbalo/faces"; }
 
