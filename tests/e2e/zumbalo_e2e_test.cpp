@@ -46,8 +46,7 @@ protected:
 
         ASSERT_TRUE(display_.Start(1280, 1024));
         std::vector<std::string> environment = {display_.Environment(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
-            environment.push_back(std::string(name) + "=" + home_.string());
+        for (const std::string& variable : xsession::HomeEnvironment(home_.string())) environment.push_back(variable);
         ASSERT_TRUE(zumbalo_.Start({(home_ / "zumbalo").string()}, environment, false));
         window_ = display_.FindWindow("Zumbalo", kPatienceMs);
         ASSERT_NE(window_, 0u) << "no window titled \"Zumbalo\" appeared";

@@ -60,8 +60,7 @@ protected:
         fs::path home = copy.directory->path();
         fs::copy_file(ZUMBALO_EXE, home / "zumbalo");
         std::vector<std::string> environment = {display_.Environment(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
-            environment.push_back(std::string(name) + "=" + home.string());
+        for (const std::string& variable : xsession::HomeEnvironment(home.string())) environment.push_back(variable);
         ASSERT_TRUE(copy.process.Start({(home / "zumbalo").string()}, environment, false));
         copy.window = display_.FindWindow("Zumbalo", kPatienceMs, other);
         ASSERT_NE(copy.window, 0u) << "no window titled \"Zumbalo\" appeared";

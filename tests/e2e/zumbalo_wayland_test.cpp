@@ -162,8 +162,7 @@ protected:
         std::vector<std::string> environment = {"DISPLAY=", "SDL_VIDEODRIVER=wayland",
                                                 std::string("WAYLAND_DISPLAY=") + kSocket,
                                                 "XDG_RUNTIME_DIR=" + runtime.string()};
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
-            environment.push_back(std::string(name) + "=" + home_.string());
+        for (const std::string& variable : xsession::HomeEnvironment(home_.string())) environment.push_back(variable);
         // In the sanitizer build: on Wayland SDL loads the GL and decoration
         // libraries at run time and unloads them before the leak check, which
         // then takes everything they still held for leaked. Memory errors

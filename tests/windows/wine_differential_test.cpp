@@ -246,8 +246,7 @@ protected:
         fs::copy_file(ZUMBALO_EXE, home / "zumbalo");
         std::vector<std::string> environment = desktop_.Environment();
         environment.push_back("SDL_VIDEODRIVER=x11");
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
-            environment.push_back(std::string(name) + "=" + home.string());
+        for (const std::string& variable : xsession::HomeEnvironment(home.string())) environment.push_back(variable);
         xsession::Child program;
         EXPECT_TRUE(program.Start({(home / "zumbalo").string()}, environment, false));
         return Walk(desktop_.Display(), program).Run(kPatienceMs);

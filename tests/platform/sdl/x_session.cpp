@@ -169,6 +169,14 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+std::vector<std::string> HomeEnvironment(const std::string& home) {
+    std::vector<std::string> environment;
+    for (const char* name :
+         {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"})
+        environment.push_back(std::string(name) + "=" + home);
+    return environment;
+}
+
 int Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int timeoutMs) {
     Child child;
     if (!child.Start(argv, environment, false)) return -1;

@@ -55,6 +55,11 @@ private:
     std::vector<std::string> lines_;
 };
 
+// HOME and the XDG folders, all set to `home` ("NAME=value" each): a program
+// started with them keeps its settings, caches and desktop files there, and
+// finds no real browser to open.
+std::vector<std::string> HomeEnvironment(const std::string& home);
+
 // Runs a command to its end; its exit code, or -1 when it was killed at the limit.
 int Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int timeoutMs);
 
