@@ -10,11 +10,10 @@
 #include "platform/backend/sdl/sdl_window.h"
 
 #include <cairo.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 
+#include "platform/backend/sdl/sdl_prefault.h"
 #include "platform/backend/sdl/sdl_wayland.h"
 #include "platform/backend/sdl/sdl_x11.h"
 #include "platform/kernel/utf.h"
@@ -61,22 +60,6 @@ bool ImageWraps(cairo_surface_t* image, const SDL_Surface* surface) {
     return image != nullptr && surface != nullptr && cairo_image_surface_get_data(image) == surface->pixels &&
            cairo_image_surface_get_width(image) == surface->w && cairo_image_surface_get_height(image) == surface->h &&
            cairo_image_surface_get_stride(image) == surface->pitch;
-}
-
-// A new framebuffer is fresh shared memory: the window manager writes all of
-// it at once, and faulting its pages in one call costs a fraction of faulting
-// them one by one as they are first written. Where the kernel cannot, the
-// pages fault as usual.
-void Prefault(const SDL_Surface* surface) {
-#ifdef MADV_POPULATE_WRITE
-    auto start = reinterpret_cast<uintptr_t>(surface->pixels);
-    uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    uintptr_t first = start & ~(page - 1);
-    uintptr_t end = start + static_cast<uintptr_t>(surface->pitch) * static_cast<uintptr_t>(surface->h);
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    (void)surface;
-#endif
 }
 
 bool SizeIs(const SdlWindow& window, int width, int height) {
@@ -274,7 +257,7 @@ cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height) {
     if (!ImageWraps(window.image, surface)) ForgetImage(window);
     if (surface == nullptr || surface->w != width || surface->h != height || !DrawableAsImage(surface)) return nullptr;
     if (window.image == nullptr) {
-        Prefault(surface);
+        PrefaultForWriting(surface->pixels, static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h));
         cairo_surface_t* image = cairo_image_surface_create_for_data(
             static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
         if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

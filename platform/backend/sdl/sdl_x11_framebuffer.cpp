@@ -9,13 +9,12 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
-#include <sys/mman.h>
 #include <sys/shm.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backend/sdl/sdl_prefault.h"
 #include "platform/backend/sdl/sdl_x11_window.h"
 #endif
 
@@ -55,20 +54,6 @@ bool DrawsAsCairo(const XWindowAttributes& attributes) {
            visual->green_mask == 0xff00 && visual->blue_mask == 0xff;
 }
 
-// Fresh shared memory is zero pages the first write would fault one by one;
-// faulting the rows about to be drawn in one call costs a fraction of that.
-void Prefault(const Segment& segment, int rows) {
-#ifdef MADV_POPULATE_WRITE
-    auto start = reinterpret_cast<uintptr_t>(segment.info.shmaddr);
-    uintptr_t end = start + static_cast<uintptr_t>(segment.image->bytes_per_line) * static_cast<uintptr_t>(rows);
-    uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    madvise(reinterpret_cast<void*>(start & ~(page - 1)), end - (start & ~(page - 1)), MADV_POPULATE_WRITE);
-#else
-    (void)segment;
-    (void)rows;
-#endif
-}
-
 class SharedFramebuffer final : public X11Framebuffer {
 public:
     SharedFramebuffer(Display* display, ::Window window, const XWindowAttributes& attributes)
@@ -93,7 +78,9 @@ public:
         if (!segment_ || !Fits(width, height)) {
             auto fresh = std::make_unique<Segment>();
             if (!Allocate(*fresh, width, height)) return nullptr;
-            Prefault(*fresh, height);
+            // Only the rows about to be drawn.
+            PrefaultForWriting(fresh->info.shmaddr,
+                               static_cast<size_t>(fresh->image->bytes_per_line) * static_cast<size_t>(height));
             if (segment_) {
                 CopyRows(*segment_, *fresh, std::min(width, width_), std::min(height, height_));
                 Release(*segment_);
