@@ -35,6 +35,8 @@ struct Batch {
     std::unordered_map<const Window*, Before> before;  // the visible children as the batch began
     std::vector<PendingCopy> copies;                   // in the order the windows moved
     std::unordered_set<const Window*> moved;           // the windows those copies are of
+    cairo_region_t* copied = nullptr;                  // the union of the copies' destinations
+    bool uniform = true;                               // every copy moves by the same shift
 };
 
 Batch g_batch;
@@ -279,7 +281,13 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
         return nullptr;
     }
     // Made when the batch ends, before anything reads or draws the image.
+    if (!g_batch.copies.empty()) {
+        POINT first = g_batch.copies.front().shift;
+        g_batch.uniform = g_batch.uniform && first.x == shift.x && first.y == shift.y;
+    }
     g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
+    if (!g_batch.copied) g_batch.copied = cairo_region_create();
+    cairo_region_union(g_batch.copied, copied);
     g_batch.moved.insert(w);
     return copied;
 }
@@ -289,9 +297,23 @@ void EndCopyBatchBeforeDrawing(const Window* w, bool client) {
     EndCopyBatch();
 }
 
+void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* region) {
+    const Window* parent = moved->parent;
+    if (g_batch.parent != parent || !g_batch.copied || !g_batch.uniform || !(parent->style & WS_CLIPCHILDREN)) return;
+    // A window that moves again uncovers its own copy: the batch ends then.
+    if (g_batch.moved.count(moved) != 0) return;
+    POINT common = g_batch.copies.front().shift;
+    if (common.x != shift.x || common.y != shift.y) return;
+    POINT origin = ClientOriginInRoot(parent);
+    cairo_region_translate(region, origin.x, origin.y);
+    cairo_region_subtract(region, g_batch.copied);
+    cairo_region_translate(region, -origin.x, -origin.y);
+}
+
 void EndCopyBatch() {
     MakeCopies();
     for (PendingCopy& c : g_batch.copies) cairo_region_destroy(c.to);
+    if (g_batch.copied) cairo_region_destroy(g_batch.copied);
     g_batch = Batch{};
 }
 

@@ -31,6 +31,15 @@ namespace platform::user {
 // rest and destroys the region.
 cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
 
+// Takes out of `region` (the parent's client coordinates), which the move of
+// child `moved` by `shift` uncovered, what other children of the same scroll
+// will show their own copied pixels in. In a scroll those children moved onto
+// the old place of one that had not moved yet; when it moves on, they need
+// not repaint there. Only for a scroll (every copy, and this move, by the
+// same shift) of a parent that clips its children, so nothing else shows
+// there.
+void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* region);
+
 // The image is about to change by other means, or the tree is: forgets the
 // saved pixels and places.
 void EndCopyBatch();

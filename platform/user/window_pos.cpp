@@ -49,6 +49,7 @@ void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
         cairo_region_t* now = RegionOf(w->windowRect);
         cairo_region_subtract(region, now);
         cairo_region_destroy(now);
+        LeaveOutPendingCopies(w, POINT{w->windowRect.left - oldWindow.left, w->windowRect.top - oldWindow.top}, region);
     }
     // The parent's own children under the old place repaint too.
     InvalidateRegion(w->parent, region, true, Children::kAll);

@@ -120,16 +120,35 @@ TEST_F(CopyBitsTest, AScrolledGridLooksAsIfPaintedThere) {
     }
 }
 
+// Each tile moves onto the old place of the next one, which has not moved yet.
+// When that one moves on, what it uncovers is the earlier tile's copied pixels.
 TEST_F(CopyBitsTest, OnlyTilesComingIntoViewArePainted) {
-    Grid g = MakeGrid(0, 0);
-    Log().clear();
-    ScrollTo(g, 20);
-    headless::PumpUntilIdle();
-    // Rows 0 and 1 were wholly in view and stay so: their pixels are moved.
-    for (int i = 0; i < 2 * kColumns; ++i) EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 0) << "tile " << i;
-    // Row 2 was cut by the panel's bottom edge: its newly shown part is painted.
-    for (int i = 2 * kColumns; i < 3 * kColumns; ++i) EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 1) << "tile " << i;
-    EXPECT_EQ(Count(g.panel, WM_PAINT), 1);
+    const struct {
+        const char* name;
+        int from, to;
+        int paintedRow;  // the one row with a newly shown part
+    } cases[] = {
+        // Row 2 was cut by the panel's bottom edge.
+        {"down", 0, 20, 2},
+        // Row 0 was cut by the top edge; each row moves onto the next row's
+        // old place, which that row then leaves.
+        {"up", 40, 20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g = MakeGrid(c.from, 0);
+        Log().clear();
+        ScrollTo(g, c.to);
+        headless::PumpUntilIdle();
+        for (int i = 0; i < 3 * kColumns; ++i)
+            EXPECT_EQ(Count(g.tiles[i], WM_PAINT), i / kColumns == c.paintedRow ? 1 : 0) << "tile " << i;
+        EXPECT_EQ(Count(g.panel, WM_PAINT), 1);
+        Grid direct = MakeGrid(c.to, 600);
+        EXPECT_EQ(DifferingPixels(g.top, direct.top), 0);
+        DestroyWindow(g.top);
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
 }
 
 // The hook runs in the middle of the scroll, after the first row has moved;
