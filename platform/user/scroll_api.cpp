@@ -35,6 +35,7 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
     Window* w = FromHandle(hwnd);
     if (!w || !info || bar != SB_VERT) return 0;
     ScrollState& s = w->vscroll;
+    const ScrollState before = s;
     if (info->fMask & SIF_RANGE) {
         s.min = info->nMin;
         s.max = info->nMax;
@@ -49,7 +50,12 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
         SetShown(w, ScrollBarNeeded(s) || keep);
         if (!(w = FromHandle(hwnd))) return pos;
     }
-    if (redraw) RedrawScrollBar(w);
+    // The bar as it is already shows these values: a layout that sets them
+    // again on every pass redraws nothing.
+    const ScrollState& now = w->vscroll;
+    bool changed = now.min != before.min || now.max != before.max || now.page != before.page ||
+                   now.pos != before.pos || now.shown != before.shown;
+    if (redraw && changed) RedrawScrollBar(w);
     return pos;
 }
 

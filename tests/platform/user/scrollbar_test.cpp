@@ -122,6 +122,37 @@ TEST_F(ScrollBarTest, SetScrollInfoClampsAndReturnsThePosition) {
     EXPECT_EQ(si.nPage, 1001u) << "a page never exceeds the range";
 }
 
+// A layout sets the same values on every pass; only a change redraws the bar,
+// and each change shows at once.
+TEST_F(ScrollBarTest, OnlyAChangeRedrawsTheBar) {
+    SetBar(1338, 400, 500);
+    headless::PumpUntilIdle();
+    COLORREF thumbTopBefore = headless::Pixel(top_, 10 + kWidth - 9, 10 + 17 + (kHeight - 34) * 500 / 1338 + 1);
+    const struct {
+        const char* name;
+        int max;
+        UINT page;
+        int pos;
+        bool redraws;
+    } cases[] = {
+        {"the same values", 1338, 400, 500, false},
+        {"a new position, the last one", 1338, 400, 939, true},
+        {"a position past the end, clamped to the same one", 1338, 400, 5000, false},
+        {"a new range", 1400, 400, 939, true},
+        {"a new page", 1400, 420, 939, true},
+        {"the same again", 1400, 420, 939, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        long long before = headless::PresentedPixels();
+        SetBar(c.max, c.page, c.pos);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(headless::PresentedPixels() > before, c.redraws);
+    }
+    EXPECT_NE(headless::Pixel(top_, 10 + kWidth - 9, 10 + 17 + (kHeight - 34) * 500 / 1338 + 1), thumbTopBefore)
+        << "the thumb moved on the screen";
+}
+
 TEST_F(ScrollBarTest, ArrowAndTrackClicksSendTheirCodesThenEnd) {
     SetBar(1338, 400, 500);
     int thumbMiddle = 17 + (kHeight - 34) * 500 / 1338 + 20;
