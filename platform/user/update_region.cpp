@@ -80,9 +80,10 @@ Window* FindPaint(Window* w, Window* filter) {
 
 }  // namespace
 
-cairo_region_t* VisibleRegion(const Window* w, bool client) {
+cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) {
     cairo_rectangle_int_t whole = ToCairo(InRoot(w, client));
     cairo_region_t* region = cairo_region_create_rectangle(&whole);
+    if (within) ClipRegionToRect(region, *within);
     const Window* root = w;
     while (root->parent) root = root->parent;
     if (!IsVisibleChain(w) || root->showState == ShowState::kMinimized) {
@@ -108,9 +109,15 @@ cairo_region_t* VisibleRegion(const Window* w, bool client) {
 
 void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children) {
     if (!w || w->dead || !IsVisibleChain(w)) return;
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    RECT extents{e.x, e.y, e.x + e.width, e.y + e.height};
     cairo_region_t* part = cairo_region_copy(region);
-    cairo_region_t* visible = VisibleRegion(w, true);
     POINT origin = ClientOriginInRoot(w);
+    // Only the children over the area asked about cut it.
+    RECT asked = extents;
+    OffsetRect(&asked, origin.x, origin.y);
+    cairo_region_t* visible = VisibleRegion(w, true, &asked);
     cairo_region_translate(visible, -origin.x, -origin.y);
     cairo_region_intersect(part, visible);
     cairo_region_destroy(visible);
@@ -121,9 +128,6 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Child
     }
     cairo_region_destroy(part);
     if (children == Children::kNone || (children == Children::kByStyle && (w->style & WS_CLIPCHILDREN))) return;
-    cairo_rectangle_int_t e;
-    cairo_region_get_extents(region, &e);
-    RECT extents{e.x, e.y, e.x + e.width, e.y + e.height};
     for (Window* c : w->children) {
         RECT common;
         if (!(c->style & WS_VISIBLE) || !IntersectRect(&common, &c->windowRect, &extents)) continue;

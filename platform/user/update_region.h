@@ -27,7 +27,9 @@ void InvalidateTree(Window* w, bool erase);
 // client area or its whole window rectangle, cut by every ancestor's client
 // area, by covering siblings where WS_CLIPSIBLINGS asks, and (client only) by
 // its own children where WS_CLIPCHILDREN asks. The caller destroys it.
-cairo_region_t* VisibleRegion(const Window* w, bool client);
+// `within` (top-level client coordinates) limits it to what the caller asks
+// about, so that only the children there are cut out.
+cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within = nullptr);
 
 // The next window with something to paint, parents before children; windows
 // whose only need is their non-client part are painted on the way.
