@@ -1,0 +1,149 @@
+// The floor of a wheel notch on this X server: what moving the grid's pixels
+// and handing them to the server costs with no program around it.
+//
+// A notch scrolls the 1004 x 471 grid panel of the main window by 60 rows.
+// Drawn by the client, its pixels move in the client's image (an in-place
+// move of 987 x 411 pixels) and the panel goes to the server in one
+// XShmPutImage; moved by the server, one XCopyArea moves them and only the
+// 60-row strip is put. Each is timed after the server has been idle for as
+// long as between two notches of the latency tool (150 ms), and each put is
+// followed by an XSync as the tool does, so the figures add up to what the
+// tool sees of a notch before the program does any work of its own.
+//
+// Run by bench/present-floor on a private Xvfb display.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1004, kHeight = 701;             // the main window's client area
+constexpr int kPanelTop = 176, kPanelHeight = 471;      // the grid panel
+constexpr int kGridWidth = 987, kNotch = 60;            // its client width, one notch
+constexpr int kMoved = kPanelHeight - kNotch;           // rows that stay in view
+constexpr auto kIdle = std::chrono::milliseconds(150);  // between two notches
+constexpr int kRuns = 40;
+
+double Micros(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The median of kRuns timings of `step`, each after the server idled.
+double Median(const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        std::this_thread::sleep_for(kIdle);
+        auto start = std::chrono::steady_clock::now();
+        step();
+        times.push_back(Micros(std::chrono::steady_clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || !XShmQueryExtension(display)) {
+        std::fprintf(stderr, "present_floor: needs an X display with MIT-SHM\n");
+        return 1;
+    }
+    int screen = DefaultScreen(display);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, kWidth, kHeight, 0, 0, 0);
+    XMapWindow(display, window);
+    XGCValues values{};
+    values.graphics_exposures = False;
+    GC gc = XCreateGC(display, window, GCGraphicsExposures, &values);
+
+    XShmSegmentInfo info{};
+    auto depth = static_cast<unsigned>(DefaultDepth(display, screen));
+    XImage* image =
+        XShmCreateImage(display, DefaultVisual(display, screen), depth, ZPixmap, nullptr, &info, kWidth, kHeight);
+    if (image == nullptr || image->bits_per_pixel != 32) {
+        std::fprintf(stderr, "present_floor: needs a 32-bit shared image\n");
+        return 1;
+    }
+    size_t bytes = static_cast<size_t>(image->bytes_per_line) * kHeight;
+    info.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    info.shmaddr = image->data = static_cast<char*>(shmat(info.shmid, nullptr, 0));
+    info.readOnly = False;
+    XShmAttach(display, &info);
+    XSync(display, False);
+    shmctl(info.shmid, IPC_RMID, nullptr);
+    for (size_t i = 0; i < bytes; ++i) image->data[i] = static_cast<char>(i * 7 / 3);
+    XShmPutImage(display, window, gc, image, 0, 0, 0, 0, kWidth, kHeight, False);
+    XSync(display, False);
+
+    char* panel = image->data + static_cast<ptrdiff_t>(kPanelTop) * image->bytes_per_line;
+    auto moveInImage = [&] {
+        for (int y = 0; y < kMoved; ++y)
+            std::memmove(panel + static_cast<ptrdiff_t>(y) * image->bytes_per_line,
+                         panel + static_cast<ptrdiff_t>(y + kNotch) * image->bytes_per_line, kGridWidth * 4);
+    };
+    auto putPanel = [&] {
+        XShmPutImage(display, window, gc, image, 0, kPanelTop, 0, kPanelTop, kWidth, kPanelHeight, False);
+        XSync(display, False);
+    };
+    auto putStrip = [&] {
+        XShmPutImage(display, window, gc, image, 0, kPanelTop + kMoved, 0, kPanelTop + kMoved, kWidth, kNotch, False);
+        XSync(display, False);
+    };
+    auto copyOnServer = [&] {
+        XCopyArea(display, window, window, gc, 0, kPanelTop + kNotch, kGridWidth, kMoved, 0, kPanelTop);
+        XFlush(display);
+    };
+
+    double move = Median(moveInImage);
+    double panelPut = Median(putPanel);
+    double stripPut = Median(putStrip);
+    double roundTrip = Median([&] { XSync(display, False); });
+    double copyFlush = Median(copyOnServer);
+    double copySync = Median([&] {
+        copyOnServer();
+        XSync(display, False);
+    });
+    double serverNotch = Median([&] {
+        copyOnServer();
+        moveInImage();
+        putStrip();
+    });
+    double clientNotch = Median([&] {
+        moveInImage();
+        putPanel();
+    });
+
+    std::printf("medians of %d, each after the server idled %lld ms\n", kRuns, static_cast<long long>(kIdle.count()));
+    const struct {
+        const char* what;
+        double micros;
+    } rows[] = {
+        {"round trip (XSync)", roundTrip},
+        {"move 987 x 411 pixels in the client's image", move},
+        {"put the panel (1004 x 471) and XSync", panelPut},
+        {"put the strip (1004 x 60) and XSync", stripPut},
+        {"XCopyArea of the moved rows, until XFlush returns", copyFlush},
+        {"XCopyArea of the moved rows and XSync", copySync},
+        {"a notch drawn by the client: move, put the panel", clientNotch},
+        {"a notch moved by the server: copy, move, put the strip", serverNotch},
+    };
+    for (const auto& row : rows) std::printf("  %-56s %6.0f us\n", row.what, row.micros);
+
+    XShmDetach(display, &info);
+    shmdt(info.shmaddr);
+    image->data = nullptr;
+    XDestroyImage(image);
+    XFreeGC(display, gc);
+    XCloseDisplay(display);
+    return 0;
+}
