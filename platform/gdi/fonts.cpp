@@ -331,6 +331,10 @@ const LineMetrics& LineMetricsOf(const FontFace& face) {
 }
 
 void PrepareInterfaceFaces() {
+    // Pango's font map reads fontconfig's configuration on a thread of its
+    // own, and a font list asked for before that thread is done reads it all
+    // a second time. Read once here, it is ready for both.
+    FcInit();
     SharedPangoContext();
     AnyFontInstalled();
     std::string family = InterfaceFamily();
