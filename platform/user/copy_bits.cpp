@@ -37,6 +37,7 @@ struct Batch {
     std::unordered_set<const Window*> moved;           // the windows those copies are of
     cairo_region_t* copied = nullptr;                  // the union of the copies' destinations
     bool uniform = true;                               // every copy moves by the same shift
+    cairo_region_t* leftOut = nullptr;                 // uncovered areas not invalidated for the copies
 };
 
 Batch g_batch;
@@ -220,6 +221,18 @@ cairo_region_t* RepaintedAlongside(POINT shift) {
     return region;
 }
 
+// Not a scroll after all: what was left out for the copies is invalidated as
+// it would have been, for whoever shows there now.
+void StopLeavingOut() {
+    g_batch.uniform = false;
+    if (!g_batch.leftOut) return;
+    POINT origin = ClientOriginInRoot(g_batch.parent);
+    cairo_region_translate(g_batch.leftOut, -origin.x, -origin.y);
+    InvalidateRegion(const_cast<Window*>(g_batch.parent), g_batch.leftOut, true, Children::kAll);
+    cairo_region_destroy(g_batch.leftOut);
+    g_batch.leftOut = nullptr;
+}
+
 void MakeCopies() {
     if (g_batch.copies.empty() || !g_batch.image) return;
     cairo_surface_t* image = g_batch.image;
@@ -283,7 +296,7 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     // Made when the batch ends, before anything reads or draws the image.
     if (!g_batch.copies.empty()) {
         POINT first = g_batch.copies.front().shift;
-        g_batch.uniform = g_batch.uniform && first.x == shift.x && first.y == shift.y;
+        if (g_batch.uniform && (first.x != shift.x || first.y != shift.y)) StopLeavingOut();
     }
     g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
     if (!g_batch.copied) g_batch.copied = cairo_region_create();
@@ -306,6 +319,11 @@ void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* reg
     if (common.x != shift.x || common.y != shift.y) return;
     POINT origin = ClientOriginInRoot(parent);
     cairo_region_translate(region, origin.x, origin.y);
+    cairo_region_t* left = cairo_region_copy(region);
+    cairo_region_intersect(left, g_batch.copied);
+    if (!g_batch.leftOut) g_batch.leftOut = cairo_region_create();
+    cairo_region_union(g_batch.leftOut, left);
+    cairo_region_destroy(left);
     cairo_region_subtract(region, g_batch.copied);
     cairo_region_translate(region, -origin.x, -origin.y);
 }
@@ -314,6 +332,7 @@ void EndCopyBatch() {
     MakeCopies();
     for (PendingCopy& c : g_batch.copies) cairo_region_destroy(c.to);
     if (g_batch.copied) cairo_region_destroy(g_batch.copied);
+    if (g_batch.leftOut) cairo_region_destroy(g_batch.leftOut);
     g_batch = Batch{};
 }
 

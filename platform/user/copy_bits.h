@@ -37,7 +37,8 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
 // the old place of one that had not moved yet; when it moves on, they need
 // not repaint there. Only for a scroll (every copy, and this move, by the
 // same shift) of a parent that clips its children, so nothing else shows
-// there.
+// there; a later move by another shift invalidates what was left out after
+// all.
 void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* region);
 
 // The image is about to change by other means, or the tree is: forgets the

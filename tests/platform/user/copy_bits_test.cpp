@@ -151,6 +151,43 @@ TEST_F(CopyBitsTest, OnlyTilesComingIntoViewArePainted) {
     }
 }
 
+// Scrolling up moves each row onto the old place of the next, and the next
+// row's move then uncovers what the first row's copies fill, which a scroll
+// leaves alone. When a later move shows the batch is no scroll (tile 8 also
+// goes sideways), what was left alone is painted after all, as for any other
+// move.
+TEST_F(CopyBitsTest, WhatAScrollLeftAloneIsPaintedWhenItTurnsOutNoScroll) {
+    auto place = [](int i, bool sideways) {
+        POINT p = TilePlace(i, 0);
+        if (sideways && i == 8) p.x += 5;
+        return p;
+    };
+    for (bool sideways : {false, true}) {
+        SCOPED_TRACE(sideways ? "tile 8 goes sideways" : "every tile scrolls alike");
+        Grid g = MakeGrid(20, 0);
+        Log().clear();
+        for (size_t i = 0; i < g.tiles.size(); ++i) {
+            POINT p = place(int(i), sideways);
+            SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_NOZORDER);
+        }
+        InvalidateRect(g.panel, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        // Row 0 was cut by the top edge and paints its newly shown top.
+        for (int i = 0; i < kColumns; ++i) EXPECT_EQ(Count(g.tiles[size_t(i)], WM_PAINT), 1) << "tile " << i;
+        for (int i = kColumns; i < 2 * kColumns; ++i)
+            EXPECT_EQ(Count(g.tiles[size_t(i)], WM_PAINT), sideways ? 1 : 0) << "tile " << i;
+        Grid direct = MakeGrid(0, 600);
+        POINT p = place(8, sideways);
+        SetWindowPos(direct.tiles[8], nullptr, p.x, p.y, kTileW, kTileH, SWP_NOZORDER);
+        RedrawWindow(direct.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(DifferingPixels(g.top, direct.top), 0);
+        DestroyWindow(g.top);
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
+}
+
 // The hook runs in the middle of the scroll, after the first row has moved;
 // tile 4 (second row) moves after it.
 TEST_F(CopyBitsTest, WhatCannotBeKeptIsPaintedAgain) {
