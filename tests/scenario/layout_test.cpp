@@ -2,6 +2,7 @@
 // pixels, the minimum window size, and the grid's columns following the panel.
 #include "tests/scenario/scenario_fixture.h"
 #include "tests/support/rect_assert.h"
+#include "tests/support/screen_pixels.h"
 
 namespace scenario {
 namespace {
@@ -165,17 +166,6 @@ TEST_F(LayoutTest, ShrunkButtonsAreRedrawnForTheirNewSize) {
          }});
 }
 
-// The screen's pixels of the main window's client area, row by row.
-std::vector<COLORREF> ClientPixels() {
-    RECT client{};
-    GetClientRect(g_app.MainWindow, &client);
-    std::vector<COLORREF> pixels;
-    pixels.reserve(size_t(client.right) * size_t(client.bottom));
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(headless::Pixel(g_app.MainWindow, x, y));
-    return pixels;
-}
-
 // A border dragged a few pixels at a time ends showing what a window sized
 // there at once shows: whatever each step brings into view is painted, the
 // parts of tiles that were below the panel's edge and the place the footnote
@@ -196,11 +186,11 @@ TEST_F(LayoutTest, SizingStepByStepShowsWhatSizingAtOnceShows) {
                 headless::ResizeClient(g_app.MainWindow, client.right + (leg.width - client.right) / (leg.steps - step + 1),
                                        client.bottom + (leg.height - client.bottom) / (leg.steps - step + 1));
             });
-        steps.push_back([&] { stepped = ClientPixels(); });
+        steps.push_back([&] { stepped = testsupport::ClientPixels(g_app.MainWindow); });
         Run(steps);
         StartAfresh();
         Run({[&] { headless::ResizeClient(g_app.MainWindow, leg.width, leg.height); },
-             [&] { direct = ClientPixels(); }});
+             [&] { direct = testsupport::ClientPixels(g_app.MainWindow); }});
         StartAfresh();
         ASSERT_EQ(stepped.size(), direct.size());
         size_t first = 0;

@@ -4,6 +4,7 @@
 // what came into view, not the grid.
 #include "platform/backend/backend.h"
 #include "tests/scenario/scenario_fixture.h"
+#include "tests/support/screen_pixels.h"
 
 namespace scenario {
 namespace {
@@ -12,22 +13,7 @@ using ScreenMoveTest = ScenarioTest;
 
 constexpr int kGridPixels = 1004 * 471;  // the default window's panel
 
-std::vector<COLORREF> ScreenPixels() {
-    RECT client;
-    GetClientRect(g_app.MainWindow, &client);
-    std::vector<COLORREF> pixels;
-    pixels.reserve(size_t(client.right) * size_t(client.bottom));
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(headless::Pixel(g_app.MainWindow, x, y));
-    return pixels;
-}
-
-int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    if (a.size() != b.size()) return -1;
-    int differ = 0;
-    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
-    return differ;
-}
+std::vector<COLORREF> ScreenPixels() { return testsupport::ClientPixels(g_app.MainWindow); }
 
 void Notch(int delta) { headless::Wheel(g_app.FolderPanel, 300, 200, delta); }
 
@@ -113,7 +99,7 @@ TEST_F(ScreenMoveTest, EveryStepShowsWhatPresentingEverythingShows) {
                             screens[refuse].back() = ScreenPixels();
                             platform::input::Exposed(g_app.MainWindow);
                             headless::PumpUntilIdle();
-                            EXPECT_EQ(Differing(screens[refuse].back(), ScreenPixels()), 0)
+                            EXPECT_EQ(testsupport::DifferingPixels(screens[refuse].back(), ScreenPixels()), 0)
                                 << "after step " << i << (refuse ? ", moves refused" : ", moves allowed");
                         }
                     }
@@ -128,7 +114,7 @@ TEST_F(ScreenMoveTest, EveryStepShowsWhatPresentingEverythingShows) {
         ASSERT_EQ(screens[false].size(), c.steps.size());
         ASSERT_EQ(screens[true].size(), c.steps.size());
         for (size_t i = 0; i < c.steps.size(); ++i)
-            EXPECT_EQ(Differing(screens[false][i], screens[true][i]), 0) << "after step " << i + 1;
+            EXPECT_EQ(testsupport::DifferingPixels(screens[false][i], screens[true][i]), 0) << "after step " << i + 1;
     }
 }
 

@@ -3,10 +3,14 @@
 // screen then looks exactly as if everything had been painted at the new
 // places. That last check is made pixel for pixel against a second window laid
 // out at the final places from the start.
+#include "tests/support/screen_pixels.h"
 #include "wm_fixture.h"
 
 namespace wmtest {
 namespace {
+
+using testsupport::ClientPixels;
+using testsupport::DifferingPixels;
 
 class CopyBitsTest : public WmTest {};
 
@@ -82,16 +86,6 @@ void ScrollTo(const Grid& g, int offset) {
         SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_SHOWWINDOW | SWP_NOZORDER);
     }
     InvalidateRect(g.panel, nullptr, TRUE);
-}
-
-int DifferingPixels(HWND a, HWND b) {
-    RECT client;
-    GetClientRect(a, &client);
-    int differ = 0;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
-            if (headless::Pixel(a, x, y) != headless::Pixel(b, x, y)) ++differ;
-    return differ;
 }
 
 TEST_F(CopyBitsTest, AScrolledGridLooksAsIfPaintedThere) {
@@ -243,22 +237,6 @@ TEST_F(CopyBitsTest, WhatCannotBeKeptIsPaintedAgain) {
 // screen must end as it does when every copy is presented, and as a grid
 // painted at the final places from the start.
 
-std::vector<COLORREF> ClientPixels(HWND top) {
-    RECT client;
-    GetClientRect(top, &client);
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(headless::Pixel(top, x, y));
-    return pixels;
-}
-
-int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    if (a.size() != b.size()) return -1;
-    int differ = 0;
-    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
-    return differ;
-}
-
 // Paints what waits for painting, parent first, without presenting it (the
 // message loop would present as soon as it has nothing more to do). A window
 // with nothing to paint paints nothing.
@@ -409,13 +387,13 @@ TEST_F(CopyBitsTest, MovesOnTheScreenShowWhatPresentingShows) {
             headless::PumpUntilIdle();
         }
         headless::RefuseScreenMoves(false);
-        EXPECT_EQ(Differing(screens[false], screens[true]), 0) << "moved on the screen vs presented";
+        EXPECT_EQ(DifferingPixels(screens[false], screens[true]), 0) << "moved on the screen vs presented";
         Grid direct = MakeGrid(0, 600, rowGap);
         MoveTiles(direct, c.final);
         RedrawWindow(direct.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         c.sameLooks(direct);
         headless::PumpUntilIdle();
-        EXPECT_EQ(Differing(screens[false], ClientPixels(direct.top)), 0) << "vs painted there from the start";
+        EXPECT_EQ(DifferingPixels(screens[false], ClientPixels(direct.top)), 0) << "vs painted there from the start";
         DestroyWindow(direct.top);
         headless::PumpUntilIdle();
     }
