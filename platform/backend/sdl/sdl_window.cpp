@@ -72,6 +72,13 @@ bool ImageSizeIs(cairo_surface_t* image, int width, int height) {
     return cairo_image_surface_get_width(image) == width && cairo_image_surface_get_height(image) == height;
 }
 
+// The framebuffer's image at width x height, made anew only at another size.
+cairo_surface_t* FramebufferImage(X11Framebuffer& framebuffer, int width, int height) {
+    cairo_surface_t* current = framebuffer.CurrentImage();
+    if (current != nullptr && ImageSizeIs(current, width, height)) return current;
+    return framebuffer.Image(width, height);
+}
+
 // On X11 the window gets a framebuffer of its own the first time one is
 // asked for, and SDL's window surface is never made.
 X11Framebuffer* FramebufferOf(SdlWindow& window, int width, int height) {
@@ -90,8 +97,7 @@ void PresentThroughFramebuffer(SdlWindow& window, cairo_surface_t* pixels, const
     if (pixels != framebuffer.CurrentImage()) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window.window, &width, &height);
-        cairo_surface_t* target = framebuffer.CurrentImage();
-        if (target == nullptr || !ImageSizeIs(target, width, height)) target = framebuffer.Image(width, height);
+        cairo_surface_t* target = FramebufferImage(framebuffer, width, height);
         if (target == nullptr) return;
         framebuffer.Finish();
         cairo_surface_flush(pixels);
@@ -248,11 +254,8 @@ void Activate(SdlWindow& window) {
 // is Cairo's ARGB32 layout; the unused byte is never read.
 cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height) {
     if (!SizeIs(window, width, height)) return nullptr;
-    if (X11Framebuffer* framebuffer = FramebufferOf(window, width, height)) {
-        cairo_surface_t* current = framebuffer->CurrentImage();
-        if (current != nullptr && ImageSizeIs(current, width, height)) return current;
-        return framebuffer->Image(width, height);
-    }
+    if (X11Framebuffer* framebuffer = FramebufferOf(window, width, height))
+        return FramebufferImage(*framebuffer, width, height);
     SDL_Surface* surface = SDL_GetWindowSurface(window.window);
     if (!ImageWraps(window.image, surface)) ForgetImage(window);
     if (surface == nullptr || surface->w != width || surface->h != height || !DrawableAsImage(surface)) return nullptr;
