@@ -106,6 +106,11 @@ void DeleteSurfaceDC(HDC hdc) {
     delete dc;
 }
 
+const cairo_region_t* SurfaceClipOf(HDC hdc) {
+    DeviceContext* dc = DcFromHandle(hdc);
+    return dc ? dc->state.clip : nullptr;
+}
+
 cairo_t* CairoOf(HDC hdc) {
     DeviceContext* dc = DcFromHandle(hdc);
     return dc ? SyncCairo(*dc) : nullptr;

@@ -21,6 +21,9 @@ void DeleteSurfaceDC(HDC hdc);
 // already translated to the DC's origin and clipped.
 cairo_t* CairoOf(HDC hdc);
 
+// Where the DC may draw now (surface coordinates); nullptr for no DC.
+const cairo_region_t* SurfaceClipOf(HDC hdc);
+
 // Fills rect with the classic 50% checkerboard of two colours (scroll-bar track).
 void FillDither(HDC hdc, const RECT* rect, COLORREF a, COLORREF b);
 

@@ -186,6 +186,7 @@ cairo_region_t* MovableOnScreen(const Window* root, const cairo_region_t* to, PO
 // The copies in `to` are marked changed, less what the screen moved itself
 // (only a screen that shows the window's image, and only in a scroll).
 void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
+    NoteCopiedInto(root, to);
     bool onScreen = root->onBackend && (root->style & WS_VISIBLE) && root->showState != ShowState::kMinimized;
     if (!shift || !onScreen) {
         MarkChanged(root, to);
@@ -226,6 +227,7 @@ cairo_region_t* RepaintedAlongside(POINT shift) {
 void StopLeavingOut() {
     g_batch.uniform = false;
     if (!g_batch.leftOut) return;
+    NoteUncovered(g_batch.root, g_batch.leftOut);
     POINT origin = ClientOriginInRoot(g_batch.parent);
     cairo_region_translate(g_batch.leftOut, -origin.x, -origin.y);
     InvalidateRegion(const_cast<Window*>(g_batch.parent), g_batch.leftOut, true, Children::kAll);

@@ -120,14 +120,9 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     HDC hdc = MakeWindowDC(w, true, region);
     paint->hdc = hdc;
     paint->rcPaint = Extents(region);
-    {
-        cairo_region_t* changed = cairo_region_copy(region);
-        POINT origin = ClientOriginInRoot(w);
-        cairo_region_translate(changed, origin.x, origin.y);
-        // Presented as far as the painting really changes it.
-        NotePainting(RootOf(w), changed);
-        cairo_region_destroy(changed);
-    }
+    // What the DC can reach is presented as far as the painting really
+    // changes it: the update region less the children and siblings over it.
+    if (const cairo_region_t* reach = platform::gdi::SurfaceClipOf(hdc)) NotePainting(RootOf(w), reach);
     cairo_region_destroy(region);
     // A window whose class has no brush leaves the erasing to its painting.
     paint->fErase = erase && hdc ? !SendMessageW(hwnd, WM_ERASEBKGND, WPARAM(hdc), 0) : FALSE;

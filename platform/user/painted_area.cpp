@@ -2,6 +2,7 @@
 #include "platform/user/painted_area.h"
 
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -12,12 +13,15 @@ namespace {
 
 struct Noted {
     cairo_rectangle_int_t rect;
-    std::vector<uint32_t> pixels;  // rect's pixels before the painting, row by row
+    // rect's pixels before the painting, row by row; left uninitialised
+    // until they are copied, as every one of them is
+    std::unique_ptr<uint32_t[]> pixels;
 };
 
 struct Notes {
     cairo_region_t* area = nullptr;  // the union of the noted rectangles
     std::vector<Noted> rects;
+    cairo_region_t* uncovered = nullptr;  // uncovered by moves, not yet painted
 };
 
 std::unordered_map<const Window*, Notes>& AllNotes() {
@@ -48,7 +52,21 @@ RECT Changed(cairo_surface_t* image, const Noted& noted) {
 
 void Drop(Notes& notes) {
     if (notes.area) cairo_region_destroy(notes.area);
+    if (notes.uncovered) cairo_region_destroy(notes.uncovered);
     notes = Notes{};
+}
+
+// What of `fresh` lies where a move uncovered: marked changed and taken out.
+void TakeUncovered(Window* top, Notes& notes, cairo_region_t* fresh) {
+    if (!notes.uncovered) return;
+    cairo_region_t* common = cairo_region_copy(fresh);
+    cairo_region_intersect(common, notes.uncovered);
+    if (!cairo_region_is_empty(common)) {
+        MarkChanged(top, common);
+        cairo_region_subtract(fresh, common);
+        cairo_region_subtract(notes.uncovered, common);
+    }
+    cairo_region_destroy(common);
 }
 
 }  // namespace
@@ -62,6 +80,7 @@ void NotePainting(Window* top, const cairo_region_t* area) {
     Notes& notes = AllNotes()[top];
     if (top->unpresented) cairo_region_subtract(fresh, top->unpresented);
     if (notes.area) cairo_region_subtract(fresh, notes.area);
+    TakeUncovered(top, notes, fresh);
     if (cairo_region_is_empty(fresh)) {
         cairo_region_destroy(fresh);
         return;
@@ -71,7 +90,7 @@ void NotePainting(Window* top, const cairo_region_t* area) {
         Noted noted;
         cairo_region_get_rectangle(fresh, i, &noted.rect);
         const cairo_rectangle_int_t& r = noted.rect;
-        noted.pixels.resize(size_t(r.width) * size_t(r.height));
+        noted.pixels.reset(new uint32_t[size_t(r.width) * size_t(r.height)]);
         for (int y = 0; y < r.height; ++y)
             std::memcpy(&noted.pixels[size_t(y) * size_t(r.width)], Row(top->surface, r.y + y) + r.x,
                         size_t(r.width) * 4);
@@ -80,6 +99,19 @@ void NotePainting(Window* top, const cairo_region_t* area) {
     if (!notes.area) notes.area = cairo_region_create();
     cairo_region_union(notes.area, fresh);
     cairo_region_destroy(fresh);
+}
+
+void NoteUncovered(Window* top, const cairo_region_t* area) {
+    if (!top->surface || !area || cairo_region_is_empty(area)) return;
+    Notes& notes = AllNotes()[top];
+    if (!notes.uncovered) notes.uncovered = cairo_region_create();
+    cairo_region_union(notes.uncovered, area);
+}
+
+void NoteCopiedInto(Window* top, const cairo_region_t* area) {
+    auto found = AllNotes().find(top);
+    if (found == AllNotes().end() || !found->second.uncovered) return;
+    cairo_region_subtract(found->second.uncovered, area);
 }
 
 void AddPaintedChanges(Window* top) {

@@ -6,7 +6,9 @@
 // go to the screen. So what BeginPaint hands out is noted with its pixels as
 // they were, and when the window is presented only the rows that now differ
 // go with the other changes. Areas already due to be presented are not noted
-// again: they go anyway.
+// again: they go anyway. Nor are areas a move uncovered: what they show
+// belongs to a window that is no longer there, so their repaint is presented
+// without comparing.
 #pragma once
 
 #include <cairo.h>
@@ -17,6 +19,12 @@ namespace platform::user {
 
 // `area` (top-level client coordinates) is about to be painted.
 void NotePainting(Window* top, const cairo_region_t* area);
+// `area` (top-level client coordinates) was uncovered by a move and waits to
+// be repainted: painting there goes to the screen without being noted.
+void NoteUncovered(Window* top, const cairo_region_t* area);
+// Pixels were copied into `area`: what a move uncovered there shows them now,
+// as the screen does once they are presented or moved there.
+void NoteCopiedInto(Window* top, const cairo_region_t* area);
 // Adds what the noted painting changed to the area to present, and forgets
 // the notes.
 void AddPaintedChanges(Window* top);

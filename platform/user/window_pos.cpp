@@ -9,6 +9,7 @@
 #include "platform/user/backend_link.h"
 #include "platform/user/copy_bits.h"
 #include "platform/user/focus.h"
+#include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_pos.h"
 #include "platform/user/window_surface.h"
@@ -53,6 +54,9 @@ void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
     }
     // The parent's own children under the old place repaint too.
     InvalidateRegion(w->parent, region, true, Children::kAll);
+    POINT origin = ClientOriginInRoot(w->parent);
+    cairo_region_translate(region, origin.x, origin.y);
+    NoteUncovered(RootOf(w), region);
     cairo_region_destroy(region);
 }
 
@@ -91,6 +95,7 @@ void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
     cairo_region_subtract_rectangle(frame, &inner);
     if (!cairo_region_is_empty(frame)) w->ncDirty = true;
     cairo_region_destroy(frame);
+    NoteUncovered(RootOf(w), rest);
     cairo_region_translate(rest, -client.x, -client.y);
     InvalidateRegion(w, rest, true, Children::kAll);
     cairo_region_destroy(rest);
