@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/gdi/move_pixels.h"
 #include "platform/user/backend_link.h"
+#include "platform/user/copy_order.h"
 #include "platform/user/painted_area.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
@@ -150,7 +152,8 @@ void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copie
     cairo_rectangle_int_t e;
     cairo_region_get_extents(from, &e);
     cairo_region_destroy(from);
-    std::vector<uint32_t> saved(size_t(e.width) * size_t(e.height));
+    // Every pixel of it is written before it is read.
+    std::unique_ptr<uint32_t[]> saved(new uint32_t[size_t(e.width) * size_t(e.height)]);
     for (int y = 0; y < e.height; ++y)
         std::memcpy(&saved[size_t(y) * size_t(e.width)], image.Row(e.y + y) + e.x, size_t(e.width) * 4);
     for (const PendingCopy& c : copies) {
@@ -163,6 +166,23 @@ void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copie
             }
         }
     }
+}
+
+// Copies that move by different amounts, made one after the other in the
+// image when an order exists in which none overwrites what a later one reads;
+// false when there is none.
+bool CopyInOrder(const Pixels& image, const std::vector<PendingCopy>& copies) {
+    std::vector<CopyBoxes> boxes(copies.size());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        cairo_region_get_extents(copies[i].to, &boxes[i].to);
+        boxes[i].from = boxes[i].to;
+        boxes[i].from.x -= copies[i].shift.x;
+        boxes[i].from.y -= copies[i].shift.y;
+    }
+    std::vector<size_t> order = InPlaceCopyOrder(boxes);
+    if (order.size() != copies.size()) return false;
+    for (size_t i : order) platform::gdi::MovePixelsInPlace(image.data, image.stride, copies[i].to, copies[i].shift);
+    return true;
 }
 
 // What of `to`, moved by `shift`, the screen can move itself: where it showed
@@ -256,7 +276,7 @@ void MakeCopies() {
         MarkCopied(g_batch.root, to, &shift);
         cairo_region_destroy(to);
     } else {
-        CopyThroughSaved(pixels, g_batch.copies);
+        if (!CopyInOrder(pixels, g_batch.copies)) CopyThroughSaved(pixels, g_batch.copies);
         cairo_surface_mark_dirty(image);
         for (const PendingCopy& c : g_batch.copies) MarkCopied(g_batch.root, c.to, nullptr);
     }

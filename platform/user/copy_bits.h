@@ -8,8 +8,9 @@
 // another that has not moved yet. So the moves between two drawings form a
 // batch: its first move notes the places of the parent's children as they
 // were, and the copies are made only when the batch ends, all at once: in
-// place when all move alike (a scroll), else from a saved copy of what they
-// read. Anything that draws, reads, presents or changes the tree ends the
+// place when all move alike (a scroll) or can be ordered so that none
+// overwrites what another still reads (a search that leaves fewer tiles),
+// else from a saved copy of what they read. Anything that draws, reads, presents or changes the tree ends the
 // batch first.
 //
 // The copies must reach the screen too. A screen that keeps the window's

@@ -417,6 +417,66 @@ TEST_F(CopyBitsTest, AScrollMovedOnTheScreenPresentsLittle) {
     EXPECT_LT(presented[false], presented[true] / 3);
 }
 
+// A search re-lays the grid: each tile shown goes to its cell (-1: hidden),
+// as the program's layout places them.
+using Cells = std::vector<int>;
+
+void PlaceInCells(const Grid& g, const Cells& cells) {
+    for (size_t i = 0; i < g.tiles.size(); ++i) {
+        if (cells[i] < 0) {
+            ShowWindow(g.tiles[i], SW_HIDE);
+            continue;
+        }
+        POINT p = TilePlace(cells[i], 0, g.rowGap);
+        SetWindowPos(g.tiles[i], nullptr, p.x, p.y, kTileW, kTileH, SWP_SHOWWINDOW | SWP_NOZORDER);
+    }
+    InvalidateRect(g.panel, nullptr, TRUE);
+}
+
+// Tiles that move by different amounts keep their pixels too: copied in an
+// order in which none overwrites what another still has to read, or through
+// a saved copy when there is none (two that trade places).
+TEST_F(CopyBitsTest, TilesMovingByDifferentAmountsKeepTheirPixels) {
+    const Cells all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const Cells fewer{0, -1, 1, -1, 2, 3, -1, 4, -1, 5, -1, 6};
+    const struct {
+        const char* name;
+        Cells from, to;
+        // Whether a tile in view before and after paints: one that lands
+        // under another that has not moved yet (a tile shown there, or the
+        // one it trades places with) keeps no pixels there, as on Windows.
+        bool keptPaint;
+    } cases[] = {
+        {"fewer tiles", all, fewer, false},
+        {"more tiles", fewer, all, true},
+        {"two trade places", all, {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true},
+        {"a ring of three", all, {1, 2, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true},
+    };
+    // Cells 0 to 5 lie wholly inside the panel.
+    auto inView = [](int cell) { return cell >= 0 && cell < 2 * kColumns; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid g = MakeGrid(0, 0);
+        PlaceInCells(g, c.from);
+        headless::PumpUntilIdle();
+        Log().clear();
+        PlaceInCells(g, c.to);
+        headless::PumpUntilIdle();
+        Grid direct = MakeGrid(0, 600);
+        PlaceInCells(direct, c.to);
+        for (HWND tile : direct.tiles) InvalidateRect(tile, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(DifferingPixels(g.top, direct.top), 0);
+        for (size_t i = 0; i < g.tiles.size() && !c.keptPaint; ++i) {
+            if (!inView(c.from[i]) || !inView(c.to[i])) continue;
+            EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 0) << "tile " << i;
+        }
+        DestroyWindow(g.top);
+        DestroyWindow(direct.top);
+        headless::PumpUntilIdle();
+    }
+}
+
 // Where siblings overlap, whose pixels are whose cannot be told: they paint.
 TEST_F(CopyBitsTest, OverlappingSiblingsPaintAfterAMove) {
     HWND top = MakeTopLevel(300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
