@@ -11,11 +11,15 @@
 namespace platform::user {
 namespace {
 
+// A rectangle's pixels as they were before the painting, row by row. A row
+// of one colour (the background mostly) is kept as that colour: most of what
+// a panel repaints is, and the memory for its pixels would cost more than
+// reading them twice.
 struct Noted {
     cairo_rectangle_int_t rect;
-    // rect's pixels before the painting, row by row; left uninitialised
-    // until they are copied, as every one of them is
-    std::unique_ptr<uint32_t[]> pixels;
+    std::vector<uint32_t> colour;        // per row
+    std::vector<int> slot;               // per row: where its pixels are, or -1 when it is all `colour`
+    std::unique_ptr<uint32_t[]> pixels;  // the other rows, rect.width each
 };
 
 struct Notes {
@@ -34,6 +38,30 @@ const uint32_t* Row(cairo_surface_t* image, int y) {
                                              static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(image));
 }
 
+// Whether every pixel of the row is `colour`.
+bool RowIsAll(const uint32_t* row, int width, uint32_t colour) {
+    uint32_t differ = 0;
+    for (int x = 0; x < width; ++x) differ |= row[x] ^ colour;
+    return differ == 0;
+}
+
+Noted Note(cairo_surface_t* image, const cairo_rectangle_int_t& r) {
+    Noted noted{r, std::vector<uint32_t>(size_t(r.height)), std::vector<int>(size_t(r.height), -1), nullptr};
+    int mixed = 0;
+    for (int y = 0; y < r.height; ++y) {
+        const uint32_t* row = Row(image, r.y + y) + r.x;
+        noted.colour[size_t(y)] = row[0];
+        if (!RowIsAll(row, r.width, row[0])) noted.slot[size_t(y)] = mixed++;
+    }
+    if (mixed == 0) return noted;
+    noted.pixels.reset(new uint32_t[size_t(mixed) * size_t(r.width)]);
+    for (int y = 0; y < r.height; ++y) {
+        if (int slot = noted.slot[size_t(y)]; slot >= 0)
+            std::memcpy(&noted.pixels[size_t(slot) * size_t(r.width)], Row(image, r.y + y) + r.x, size_t(r.width) * 4);
+    }
+    return noted;
+}
+
 // The rows of `noted` that differ from the image now, as one rectangle
 // (empty when none does).
 RECT Changed(cairo_surface_t* image, const Noted& noted) {
@@ -41,7 +69,10 @@ RECT Changed(cairo_surface_t* image, const Noted& noted) {
     int first = -1, last = -1;
     for (int y = 0; y < r.height; ++y) {
         const uint32_t* now = Row(image, r.y + y) + r.x;
-        if (std::memcmp(now, &noted.pixels[size_t(y) * size_t(r.width)], size_t(r.width) * 4) != 0) {
+        int slot = noted.slot[size_t(y)];
+        bool same = slot < 0 ? RowIsAll(now, r.width, noted.colour[size_t(y)])
+                             : std::memcmp(now, &noted.pixels[size_t(slot) * size_t(r.width)], size_t(r.width) * 4) == 0;
+        if (!same) {
             if (first < 0) first = y;
             last = y;
         }
@@ -87,14 +118,9 @@ void NotePainting(Window* top, const cairo_region_t* area) {
     }
     cairo_surface_flush(top->surface);
     for (int i = 0; i < cairo_region_num_rectangles(fresh); ++i) {
-        Noted noted;
-        cairo_region_get_rectangle(fresh, i, &noted.rect);
-        const cairo_rectangle_int_t& r = noted.rect;
-        noted.pixels.reset(new uint32_t[size_t(r.width) * size_t(r.height)]);
-        for (int y = 0; y < r.height; ++y)
-            std::memcpy(&noted.pixels[size_t(y) * size_t(r.width)], Row(top->surface, r.y + y) + r.x,
-                        size_t(r.width) * 4);
-        notes.rects.push_back(std::move(noted));
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(fresh, i, &r);
+        notes.rects.push_back(Note(top->surface, r));
     }
     if (!notes.area) notes.area = cairo_region_create();
     cairo_region_union(notes.area, fresh);

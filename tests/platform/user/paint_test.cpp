@@ -286,6 +286,67 @@ TEST_F(PaintTest, OnlyPaintingThatChangesPixelsIsPresented) {
     }
 }
 
+// The same, for a picture whose rows are not of one colour: a window in
+// vertical stripes, over a parent whose rows are. A change of one pixel at
+// the end of a row, in either kind, is presented.
+TEST_F(PaintTest, OnlyPaintingThatChangesPixelsIsPresentedWhateverTheRowsHold) {
+    HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = MakeChild(top, 50, 50, 100, 100);
+    auto paintStriped = [top](HWND w, COLORREF base, POINT odd, COLORREF oddColour) {
+        SetHandler(w, [=](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
+            if (msg != WM_PAINT) return false;
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(h, &ps);
+            RECT client;
+            GetClientRect(h, &client);
+            HBRUSH brush = CreateSolidBrush(base);
+            FillRect(hdc, &client, brush);
+            DeleteObject(brush);
+            if (h != top) {
+                for (int x = 0; x < client.right; x += 4) {
+                    RECT stripe{x, 0, x + 2, client.bottom};
+                    HBRUSH dark = CreateSolidBrush(RGB(0, 0, 90));
+                    FillRect(hdc, &stripe, dark);
+                    DeleteObject(dark);
+                }
+            }
+            if (odd.x >= 0) SetPixel(hdc, odd.x, odd.y, oddColour);
+            EndPaint(h, &ps);
+            return true;
+        });
+    };
+    const POINT none{-1, -1};
+    RECT topClient;
+    GetClientRect(top, &topClient);
+    paintStriped(top, kRed, none, 0);
+    paintStriped(child, kBlue, none, 0);
+    headless::PumpUntilIdle();
+    const struct {
+        const char* name;
+        HWND window;
+        COLORREF base;
+        POINT odd;  // one pixel of another colour, or none
+        bool presented;
+    } cases[] = {
+        {"the stripes repaint the same", child, kBlue, none, false},
+        {"a striped row ends in another colour", child, kBlue, {99, 40}, true},
+        {"the plain parent repaints the same", top, kRed, none, false},
+        {"a plain row ends in another colour", top, kRed, {topClient.right - 1, 20}, true},
+        {"a plain row begins in another colour", top, kRed, {0, 21}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintStriped(c.window, c.base, c.odd, RGB(0, 200, 0));
+        int before = headless::Screen()->Presents();
+        InvalidateRect(c.window, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(headless::Screen()->Presents() > before, c.presented);
+        if (c.odd.x >= 0) {
+            EXPECT_EQ(headless::Pixel(c.window, c.odd.x, c.odd.y), RGB(0, 200, 0));
+        }
+    }
+}
+
 TEST_F(PaintTest, DefaultControlColours) {
     HWND top = MakeTopLevel();
     const struct {
