@@ -38,11 +38,11 @@ const uint32_t* Row(cairo_surface_t* image, int y) {
                                              static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(image));
 }
 
-// Whether every pixel of the row is `colour`.
+// Whether every pixel of the row is `colour`: the first one is, and each is
+// the one before it. Compared with itself one pixel on, the row goes through
+// the library's vector compare, several times faster than a loop.
 bool RowIsAll(const uint32_t* row, int width, uint32_t colour) {
-    uint32_t differ = 0;
-    for (int x = 0; x < width; ++x) differ |= row[x] ^ colour;
-    return differ == 0;
+    return row[0] == colour && std::memcmp(row, row + 1, size_t(width - 1) * 4) == 0;
 }
 
 Noted Note(cairo_surface_t* image, const cairo_rectangle_int_t& r) {
