@@ -101,8 +101,20 @@ void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
     cairo_region_destroy(rest);
 }
 
+// Whether a child's rectangle lies wholly outside its parent's client area,
+// where neither it nor anything inside it can show.
+bool OutOfParent(const Window* w, const RECT& r) {
+    RECT inside{0, 0, Width(w->parent->clientRect), Height(w->parent->clientRect)};
+    RECT common;
+    return !IntersectRect(&common, &r, &inside);
+}
+
 void Repaint(Window* w, const RECT& oldWindow, const RECT& oldClient, bool wasVisible, UINT flags) {
     if (flags & SWP_NOREDRAW) return;
+    // A tile of a long grid moved from one place out of view to another: it
+    // showed nothing and shows nothing. Whatever moves it into view later
+    // finds no pixels of it to keep and paints it whole.
+    if (w->parent && OutOfParent(w, oldWindow) && OutOfParent(w, w->windowRect)) return;
     bool visible = (w->style & WS_VISIBLE) != 0;
     bool moved = oldClient.left != w->clientRect.left || oldClient.top != w->clientRect.top;
     bool sized = Width(oldClient) != Width(w->clientRect) || Height(oldClient) != Height(w->clientRect);

@@ -98,6 +98,10 @@ TEST_F(CopyBitsTest, AScrolledGridLooksAsIfPaintedThere) {
         {"down by more than a row", {95}},
         {"far, then back", {120, 0}},
         {"every step of a wheel", {16, 32, 48, 64, 48, 32, 16, 0}},
+        // The top row goes out of view, further out, and back; the bottom
+        // row, out of view below, goes further out and comes into view.
+        {"out of view and further out, then back", {150, 200, 0}},
+        {"below the view, further down, then into it", {0, -60, 150}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
