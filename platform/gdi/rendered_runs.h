@@ -1,0 +1,28 @@
+// Text runs drawn once into an image of their own, and painted from it after.
+//
+// A scrolled grid repaints the same labels whenever their tiles come into
+// view again, and a search repaints a dozen at once. Drawing a run through
+// Pango walks its glyphs and composites each one; painting the run's image
+// is one composite. The image is the run drawn in its colour over nothing,
+// so painting it over the background gives the pixels drawing it there gives.
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "platform/gdi/fonts.h"
+#include "platform/win32.h"
+
+namespace platform::gdi {
+
+struct RenderedRun {
+    cairo_surface_t* image = nullptr;  // kept by the cache until it is next asked
+    int originX = 0, originY = 0;      // where in it the line's baseline starts
+};
+
+// The run of `utf8` in `face`, drawn in `colour` from `line` (its shaped
+// layout line); an empty image when it has no ink.
+RenderedRun RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line);
+
+}  // namespace platform::gdi
