@@ -3,6 +3,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::gdi {
 namespace {
@@ -12,24 +13,31 @@ namespace {
 constexpr int kPad = 4;
 // The images kept, at most this many pixels in all (4 MiB).
 constexpr long long kKeptPixels = 1 << 20;
+// The runs drawn once that are remembered, waiting to be drawn again.
+constexpr size_t kRemembered = 4096;
 
 class RenderedRuns {
 public:
-    RenderedRun For(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line) {
+    const RenderedRun* For(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line) {
         Key key{face, colour, utf8};
         auto found = index_.find(key);
         if (found != index_.end()) {
             order_.splice(order_.begin(), order_, found->second);
-            return found->second->second;
+            return &found->second->second;
         }
+        if (seenOnce_.insert(key).second) {
+            if (seenOnce_.size() > kRemembered) seenOnce_ = {std::move(key)};
+            return nullptr;
+        }
+        seenOnce_.erase(key);
         RenderedRun run = Draw(colour, line);
         long long pixels = Pixels(run);
-        if (pixels > kKeptPixels / 4) return Keep(key, run);  // too large to be worth keeping
+        if (pixels > kKeptPixels / 4) return Keep(run);  // too large to be worth keeping
         while (!order_.empty() && kept_ + pixels > kKeptPixels) Forget();
         kept_ += pixels;
         order_.emplace_front(key, run);
         index_.emplace(std::move(key), order_.begin());
-        return run;
+        return &order_.front().second;
     }
 
 private:
@@ -72,10 +80,10 @@ private:
     }
 
     // An image not kept lives until the next run is asked for.
-    RenderedRun Keep(const Key&, RenderedRun run) {
+    const RenderedRun* Keep(RenderedRun run) {
         if (unkept_.image) cairo_surface_destroy(unkept_.image);
         unkept_ = run;
-        return run;
+        return &unkept_;
     }
 
     void Forget() {
@@ -88,13 +96,15 @@ private:
 
     std::list<std::pair<Key, RenderedRun>> order_;  // most recently drawn first
     std::unordered_map<Key, std::list<std::pair<Key, RenderedRun>>::iterator, KeyHash> index_;
+    std::unordered_set<Key, KeyHash> seenOnce_;
     long long kept_ = 0;
     RenderedRun unkept_;
 };
 
 }  // namespace
 
-RenderedRun RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line) {
+const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
+                                 PangoLayoutLine* line) {
     static auto* runs = new RenderedRuns();
     return runs->For(face, utf8, colour, line);
 }

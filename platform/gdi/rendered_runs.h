@@ -22,7 +22,10 @@ struct RenderedRun {
 };
 
 // The run of `utf8` in `face`, drawn in `colour` from `line` (its shaped
-// layout line); an empty image when it has no ink.
-RenderedRun RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line);
+// layout line); an empty image when it has no ink. nullptr the first time a
+// run is asked for: the caller draws it itself. Only a run drawn again is
+// worth an image, and a window's first picture then costs no memory more.
+const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
+                                 PangoLayoutLine* line);
 
 }  // namespace platform::gdi

@@ -203,12 +203,17 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
     }
     if (!run.utf8.empty()) {
         COLORREF fg = dc.state.textColour;
-        RenderedRun image = RenderedRunOf(face, run.utf8, fg, pango_layout_get_line_readonly(layout, 0));
-        if (image.image) {
-            cairo_set_source_surface(cr, image.image, x - image.originX, y + face->ascent - image.originY);
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+        const RenderedRun* image = RenderedRunOf(face, run.utf8, fg, line);
+        if (image && image->image) {
+            cairo_set_source_surface(cr, image->image, x - image->originX, y + face->ascent - image->originY);
             cairo_paint(cr);
         }
         cairo_set_source_rgb(cr, GetRValue(fg) / 255.0, GetGValue(fg) / 255.0, GetBValue(fg) / 255.0);
+        if (!image) {
+            cairo_move_to(cr, x, y + face->ascent);
+            pango_cairo_show_layout_line(cr, line);
+        }
         DrawLines(cr, layout, *face, run, x, y + face->ascent);
     }
     cairo_restore(cr);

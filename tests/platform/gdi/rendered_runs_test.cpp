@@ -1,6 +1,6 @@
-// Text is painted from an image of each run, drawn once; the pixels must be
-// those of the run drawn glyph by glyph through Pango at the same place, over
-// any background, in any colour, under any clip, the first time and after.
+// Text drawn again is painted from an image of its run, drawn once; the
+// pixels must be those of the run drawn glyph by glyph through Pango at the
+// same place, over any background, in any colour, under any clip.
 #include <pango/pangocairo.h>
 
 #include <string>
@@ -66,8 +66,9 @@ TEST_F(RenderedRunsTest, TextLooksAsIfDrawnGlyphByGlyph) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // The first drawing makes the run's image; the second paints the kept one.
-        for (int time = 0; time < 2; ++time) {
+        // The first drawing goes through Pango, the second makes the run's
+        // image and paints it, the third paints the kept one.
+        for (int time = 0; time < 3; ++time) {
             Open(240, 40);
             PaintStripes(surface_);
             SelectObject(dc_, c.font);
@@ -89,7 +90,7 @@ TEST_F(RenderedRunsTest, TextLooksAsIfDrawnGlyphByGlyph) {
                                                                   y * cairo_image_surface_get_stride(expected));
                 for (int x = 0; x < 240; ++x) differ += a[x] != b[x];
             }
-            EXPECT_EQ(differ, 0) << (time == 0 ? "first drawing" : "from the kept image");
+            EXPECT_EQ(differ, 0) << "drawing " << time + 1;
             cairo_surface_destroy(expected);
         }
     }
