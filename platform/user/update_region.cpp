@@ -108,7 +108,8 @@ cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) 
 }
 
 void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children) {
-    if (!w || w->dead || !IsVisibleChain(w)) return;
+    // A scroll's moves mostly uncover nothing the copies do not fill.
+    if (!w || w->dead || cairo_region_is_empty(region) || !IsVisibleChain(w)) return;
     cairo_rectangle_int_t e;
     cairo_region_get_extents(region, &e);
     RECT extents{e.x, e.y, e.x + e.width, e.y + e.height};
