@@ -122,6 +122,23 @@ int main() {
         moveInImage();
         putPanel();
     });
+    // Whether the server's copy goes on beside the client's own work: the
+    // client either computes for 400 us (spinning, as work does) or sleeps as
+    // long, then puts the strip. Were the server on another processor, both
+    // would take 400 us and the strip.
+    constexpr auto kWork = std::chrono::microseconds(400);
+    double copyBesideWork = Median([&] {
+        copyOnServer();
+        auto end = std::chrono::steady_clock::now() + kWork;
+        while (std::chrono::steady_clock::now() < end) {
+        }
+        putStrip();
+    });
+    double copyBesideSleep = Median([&] {
+        copyOnServer();
+        std::this_thread::sleep_for(kWork);
+        putStrip();
+    });
 
     std::printf("medians of %d, each after the server idled %lld ms\n", kRuns, static_cast<long long>(kIdle.count()));
     const struct {
@@ -136,6 +153,8 @@ int main() {
         {"XCopyArea of the moved rows and XSync", copySync},
         {"a notch drawn by the client: move, put the panel", clientNotch},
         {"a notch moved by the server: copy, move, put the strip", serverNotch},
+        {"XCopyArea, 400 us of client work, put the strip", copyBesideWork},
+        {"XCopyArea, the client asleep 400 us, put the strip", copyBesideSleep},
     };
     for (const auto& row : rows) std::printf("  %-56s %6.0f us\n", row.what, row.micros);
 
