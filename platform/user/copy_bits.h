@@ -10,8 +10,8 @@
 // were, and the copies are made only when the batch ends, all at once: in
 // place when all move alike (a scroll) or can be ordered so that none
 // overwrites what another still reads (a search that leaves fewer tiles),
-// else from a saved copy of what they read. Anything that draws, reads, presents or changes the tree ends the
-// batch first.
+// else from a saved copy of what they read. Anything that draws, reads,
+// presents or changes the tree ends the batch first.
 //
 // The copies must reach the screen too. A screen that keeps the window's
 // pixels (an X server, the headless screen) can move a scroll's pixels on its
