@@ -449,7 +449,7 @@ TEST_F(CopyBitsTest, TilesMovingByDifferentAmountsKeepTheirPixels) {
         // Whether a tile in view before and after paints: one that lands
         // under another that has not moved yet (a tile shown there, or the
         // one it trades places with) keeps no pixels there, as on Windows.
-        bool keptPaint;
+        bool tilesInViewMayPaint;
     } cases[] = {
         {"fewer tiles", all, fewer, false},
         {"more tiles", fewer, all, true},
@@ -471,7 +471,7 @@ TEST_F(CopyBitsTest, TilesMovingByDifferentAmountsKeepTheirPixels) {
         for (HWND tile : direct.tiles) InvalidateRect(tile, nullptr, TRUE);
         headless::PumpUntilIdle();
         EXPECT_EQ(DifferingPixels(g.top, direct.top), 0);
-        for (size_t i = 0; i < g.tiles.size() && !c.keptPaint; ++i) {
+        for (size_t i = 0; i < g.tiles.size() && !c.tilesInViewMayPaint; ++i) {
             if (!inView(c.from[i]) || !inView(c.to[i])) continue;
             EXPECT_EQ(Count(g.tiles[i], WM_PAINT), 0) << "tile " << i;
         }
