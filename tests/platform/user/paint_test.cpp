@@ -2,6 +2,8 @@
 // for windows with an update region, parents before children, clipped as
 // WS_CLIPCHILDREN asks, backgrounds erased with the class brush, and the
 // screen kept up to date when windows move.
+#include <functional>
+
 #include "platform/backend/headless/headless_backend.h"
 #include "wm_fixture.h"
 
@@ -10,8 +12,10 @@ namespace {
 
 class PaintTest : public WmTest {};
 
-// Paints the whole update region in one colour and counts the paints.
-void PaintWith(HWND w, COLORREF colour, std::vector<HWND>* order = nullptr, RECT* lastPaint = nullptr) {
+// Paints the whole update region in one colour, then what `over` draws on
+// it, and counts the paints.
+void PaintWith(HWND w, COLORREF colour, std::vector<HWND>* order = nullptr, RECT* lastPaint = nullptr,
+               std::function<void(HDC, const RECT&)> over = {}) {
     SetHandler(w, [=](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
         if (msg != WM_PAINT) return false;
         PAINTSTRUCT ps;
@@ -21,6 +25,7 @@ void PaintWith(HWND w, COLORREF colour, std::vector<HWND>* order = nullptr, RECT
         HBRUSH brush = CreateSolidBrush(colour);
         FillRect(hdc, &client, brush);
         DeleteObject(brush);
+        if (over) over(hdc, client);
         EndPaint(h, &ps);
         if (order) order->push_back(h);
         if (lastPaint) *lastPaint = ps.rcPaint;
@@ -293,16 +298,8 @@ TEST_F(PaintTest, OnlyPaintingThatChangesPixelsIsPresentedWhateverTheRowsHold) {
     HWND top = MakeTopLevel(400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
     HWND child = MakeChild(top, 50, 50, 100, 100);
     auto paintStriped = [top](HWND w, COLORREF base, POINT odd, COLORREF oddColour) {
-        SetHandler(w, [=](HWND h, UINT msg, WPARAM, LPARAM, LRESULT*) {
-            if (msg != WM_PAINT) return false;
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(h, &ps);
-            RECT client;
-            GetClientRect(h, &client);
-            HBRUSH brush = CreateSolidBrush(base);
-            FillRect(hdc, &client, brush);
-            DeleteObject(brush);
-            if (h != top) {
+        PaintWith(w, base, nullptr, nullptr, [=](HDC hdc, const RECT& client) {
+            if (w != top) {
                 for (int x = 0; x < client.right; x += 4) {
                     RECT stripe{x, 0, x + 2, client.bottom};
                     HBRUSH dark = CreateSolidBrush(RGB(0, 0, 90));
@@ -311,8 +308,6 @@ TEST_F(PaintTest, OnlyPaintingThatChangesPixelsIsPresentedWhateverTheRowsHold) {
                 }
             }
             if (odd.x >= 0) SetPixel(hdc, odd.x, odd.y, oddColour);
-            EndPaint(h, &ps);
-            return true;
         });
     };
     const POINT none{-1, -1};
