@@ -260,13 +260,9 @@ void MakeCopies() {
     cairo_surface_t* image = g_batch.image;
     cairo_surface_flush(image);
     Pixels pixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image)};
-    POINT shift = g_batch.copies.front().shift;
-    bool uniform = std::all_of(g_batch.copies.begin(), g_batch.copies.end(), [&](const PendingCopy& c) {
-        return c.shift.x == shift.x && c.shift.y == shift.y;
-    });
-    if (uniform) {
-        cairo_region_t* to = cairo_region_create();
-        for (const PendingCopy& c : g_batch.copies) cairo_region_union(to, c.to);
+    if (g_batch.uniform) {
+        POINT shift = g_batch.copies.front().shift;
+        cairo_region_t* to = cairo_region_copy(g_batch.copied);
         cairo_region_t* alongside = RepaintedAlongside(shift);
         cairo_region_union(to, alongside);
         cairo_region_destroy(alongside);

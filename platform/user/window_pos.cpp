@@ -37,13 +37,16 @@ void Reorder(Window* w, HWND after) {
     list.insert(at == list.end() ? list.begin() : at + 1, w);
 }
 
+// The parent's client area in the parent's client coordinates, where a
+// child's window rectangle is given.
+RECT ParentClient(const Window* w) { return RECT{0, 0, Width(w->parent->clientRect), Height(w->parent->clientRect)}; }
+
 // What the parent must repaint where a child was.
 // Only what lies inside the parent's client area can show, so a child moved
 // out of sight (a grid scrolled past it) costs nothing here.
 void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
     if (!w->parent) return;
-    RECT inside{0, 0, Width(w->parent->clientRect), Height(w->parent->clientRect)};
-    RECT seen;
+    RECT inside = ParentClient(w), seen;
     if (!IntersectRect(&seen, &oldWindow, &inside)) return;
     cairo_region_t* region = RegionOf(seen);
     if (stillVisible) {
@@ -104,8 +107,7 @@ void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
 // Whether a child's rectangle lies wholly outside its parent's client area,
 // where neither it nor anything inside it can show.
 bool OutOfParent(const Window* w, const RECT& r) {
-    RECT inside{0, 0, Width(w->parent->clientRect), Height(w->parent->clientRect)};
-    RECT common;
+    RECT inside = ParentClient(w), common;
     return !IntersectRect(&common, &r, &inside);
 }
 

@@ -162,7 +162,8 @@ bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const 
     if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)
         w->pixels = Resized(w->pixels, width, height);
     cairo_surface_flush(w->pixels);
-    platform::gdi::MovePixelsInPlace(cairo_image_surface_get_data(w->pixels), cairo_image_surface_get_stride(w->pixels), to, shift);
+    platform::gdi::MovePixelsInPlace(cairo_image_surface_get_data(w->pixels), cairo_image_surface_get_stride(w->pixels),
+                                     to, shift);
     cairo_surface_mark_dirty(w->pixels);
     movedPixels_ += RegionArea(to);
     return true;
