@@ -22,6 +22,17 @@ PixelWriter::~PixelWriter() {
     }
 }
 
+void PixelWriter::ReadClip() {
+    clipRead_ = true;
+    int count = cairo_region_num_rectangles(dc_.state.clip);
+    clip_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(dc_.state.clip, i, &clip_[static_cast<size_t>(i)]);
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(dc_.state.clip, &extents);
+    clipTop_ = extents.y;
+    clipBottom_ = extents.y + extents.height;
+}
+
 void PixelWriter::Touch(const cairo_rectangle_int_t& a) {
     dirtyLeft_ = std::min(dirtyLeft_, a.x);
     dirtyTop_ = std::min(dirtyTop_, a.y);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 
@@ -42,21 +43,28 @@ private:
     template <typename Fn>
     void ForEachClipped(int left, int top, int right, int bottom, Fn fn);
     void Touch(const cairo_rectangle_int_t& area);
+    void ReadClip();
 
     DeviceContext& dc_;
     unsigned char* data_;
     int stride_;
     int dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_;
+    // The clip's rectangles, read once per drawing call: a figure writes a
+    // span per row, each against the same clip, and most fall outside it.
+    bool clipRead_ = false;
+    int clipTop_ = 0, clipBottom_ = 0;  // the rows the clip spans
+    std::vector<cairo_rectangle_int_t> clip_;
 };
 
 template <typename Fn>
 void PixelWriter::ForEachClipped(int left, int top, int right, int bottom, Fn fn) {
     if (right <= left || bottom <= top || !data_) return;
     cairo_rectangle_int_t want{SurfaceX(dc_, left), SurfaceY(dc_, top), right - left, bottom - top};
-    int count = cairo_region_num_rectangles(dc_.state.clip);
-    for (int i = 0; i < count; ++i) {
-        cairo_rectangle_int_t c;
-        cairo_region_get_rectangle(dc_.state.clip, i, &c);
+    if (!clipRead_) ReadClip();
+    if (want.y >= clipBottom_ || want.y + want.height <= clipTop_) return;
+    for (const cairo_rectangle_int_t& c : clip_) {
+        // The rectangles go top to bottom: none further on reaches up here.
+        if (c.y >= want.y + want.height) break;
         int l = std::max(want.x, c.x), t = std::max(want.y, c.y);
         int r = std::min(want.x + want.width, c.x + c.width), b = std::min(want.y + want.height, c.y + c.height);
         if (l < r && t < b) {

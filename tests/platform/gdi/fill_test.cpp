@@ -1,5 +1,8 @@
 // Rectangle fills and raster operations, and the DC's clip and origins that
 // every drawing call goes through.
+#include <functional>
+#include <vector>
+
 #include "surface_fixture.h"
 
 namespace {
@@ -47,6 +50,79 @@ TEST_F(SurfaceTest, ClipRectanglesLimitDrawing) {
     EXPECT_EQ(At(15, 12), kWhite);
     EXPECT_EQ(IntersectClipRect(dc_, 40, 40, 50, 50), NULLREGION);
     DeleteObject(red);
+}
+
+// A window's DC is clipped to its update region less the windows over it:
+// several pieces in several bands, with holes. Every drawing call writes
+// span after span against that clip, and must let through exactly the
+// pixels the clip holds, whichever piece a span meets and however many
+// spans fall above, below or between the pieces.
+TEST_F(SurfaceTest, DrawingKeepsToAClipOfManyPieces) {
+    struct Clip {
+        const char* name;
+        std::vector<cairo_rectangle_int_t> pieces;
+        std::vector<cairo_rectangle_int_t> holes;
+    };
+    const Clip clips[] = {
+        {"bands one under the other", {{4, 2, 20, 3}, {30, 10, 10, 8}, {0, 30, 64, 2}}, {}},
+        {"pieces side by side in one band", {{0, 20, 5, 5}, {10, 20, 5, 5}, {50, 20, 14, 5}}, {}},
+        {"the whole surface but a hole", {{0, 0, 64, 48}}, {{20, 15, 12, 9}}},
+        {"one row", {{0, 24, 64, 1}}, {}},
+        {"only below what is drawn", {{0, 46, 64, 2}}, {}},
+        {"the last row and the last column", {{63, 0, 1, 48}, {0, 47, 64, 1}}, {}},
+    };
+    const struct {
+        const char* name;
+        std::function<void(HDC)> draw;
+    } drawings[] = {
+        {"FillRect",
+         [](HDC dc) {
+             HBRUSH red = CreateSolidBrush(kRed);
+             RECT r{2, 1, 63, 48};
+             FillRect(dc, &r, red);
+             DeleteObject(red);
+         }},
+        {"RoundRect with an outline",
+         [](HDC dc) {
+             HBRUSH brush = CreateSolidBrush(kRed);
+             HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 160));
+             HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+             RoundRect(dc, 1, 0, 64, 47, 20, 16);
+             SelectObject(dc, oldBrush);
+             SelectObject(dc, oldPen);
+             DeleteObject(brush);
+             DeleteObject(pen);
+         }},
+        {"FillDither",
+         [](HDC dc) {
+             RECT r{0, 3, 61, 48};
+             platform::gdi::FillDither(dc, &r, kRed, RGB(0, 90, 0));
+         }},
+    };
+    for (const Clip& clip : clips) {
+        cairo_region_t* region = cairo_region_create();
+        for (const auto& piece : clip.pieces) cairo_region_union_rectangle(region, &piece);
+        for (const auto& hole : clip.holes) cairo_region_subtract_rectangle(region, &hole);
+        for (const auto& drawing : drawings) {
+            SCOPED_TRACE(std::string(clip.name) + ", " + drawing.name);
+            Open(64, 48);
+            drawing.draw(dc_);
+            std::vector<COLORREF> unclipped;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x) unclipped.push_back(At(x, y));
+            Open(64, 48, kWhite, POINT{0, 0}, region);
+            drawing.draw(dc_);
+            int wrong = 0;
+            for (int y = 0; y < 48; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    COLORREF want = cairo_region_contains_point(region, x, y) ? unclipped[size_t(y * 64 + x)] : kWhite;
+                    if (At(x, y) != want && ++wrong <= 3) ADD_FAILURE() << "at " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+        cairo_region_destroy(region);
+    }
 }
 
 TEST_F(SurfaceTest, SaveDcAndRestoreDcBringBackClipObjectsAndColours) {
