@@ -78,6 +78,50 @@ COLORREF PixelWriter::Read(int x, int y) const {
     return ColourOf(row[sx]);
 }
 
+namespace {
+
+// Pixman's arithmetic, two 8-bit channels at a time (red and blue, or alpha
+// and green, each in 16 bits): x * a / 255 rounded, and a sum saturated.
+constexpr uint32_t kPair = 0x00FF00FFu;
+
+inline uint32_t MulPair(uint32_t pair, uint32_t a) {
+    uint32_t t = pair * a + 0x00800080u;
+    return ((t + ((t >> 8) & kPair)) >> 8) & kPair;
+}
+
+inline uint32_t AddPair(uint32_t x, uint32_t y) {
+    uint32_t t = x + y;
+    t |= 0x01000100u - ((t >> 8) & kPair);
+    return t & kPair;
+}
+
+// The premultiplied `src` over `dst`.
+inline uint32_t OverPixel(uint32_t src, uint32_t dst) {
+    uint32_t inverse = 255 - (src >> 24);
+    if (inverse == 0) return src;
+    if (src == 0) return dst;
+    uint32_t rb = AddPair(src & kPair, MulPair(dst & kPair, inverse));
+    uint32_t ag = AddPair((src >> 8) & kPair, MulPair((dst >> 8) & kPair, inverse));
+    return rb | (ag << 8);
+}
+
+}  // namespace
+
+void PixelWriter::Over(int left, int top, const unsigned char* pixels, int width, int height, int stride,
+                       const RECT& clip) {
+    int l = std::max<int>(left, clip.left), t = std::max<int>(top, clip.top);
+    int r = std::min<int>(left + width, clip.right), b = std::min<int>(top + height, clip.bottom);
+    int originX = SurfaceX(dc_, left), originY = SurfaceY(dc_, top);
+    ForEachClipped(l, t, r, b, [&](const cairo_rectangle_int_t& a) {
+        for (int y = a.y; y < a.y + a.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
+            auto* from = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y - originY) * stride) +
+                         (a.x - originX);
+            for (int x = 0; x < a.width; ++x) row[a.x + x] = OverPixel(from[x], row[a.x + x]);
+        }
+    });
+}
+
 void PixelWriter::Checkerboard(int left, int top, int right, int bottom, COLORREF even, COLORREF odd) {
     uint32_t evenPixel = PixelOf(even), oddPixel = PixelOf(odd);
     ForEachClipped(left, top, right, bottom, [&](const cairo_rectangle_int_t& a) {

@@ -37,6 +37,10 @@ public:
     // A checkerboard aligned to the surface: `even` where the surface's x + y
     // is even, `odd` elsewhere (the dither).
     void Checkerboard(int left, int top, int right, int bottom, COLORREF even, COLORREF odd);
+    // Puts premultiplied ARGB32 pixels (an image's, `stride` bytes a row)
+    // over the surface with their top left at left, top, inside `clip` and
+    // the DC's clip: the pixels Cairo's OVER gives, without a Cairo context.
+    void Over(int left, int top, const unsigned char* pixels, int width, int height, int stride, const RECT& clip);
 
 private:
     void WriteSurfaceRect(cairo_rectangle_int_t area, uint32_t value, RasterOp op);

@@ -7,9 +7,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <list>
 #include <unordered_map>
 
+#include "platform/gdi/raster.h"
 #include "platform/gdi/rendered_runs.h"
 #include "platform/kernel/utf.h"
 
@@ -179,6 +181,21 @@ bool ClippedAway(const DeviceContext& dc, PangoLayout* layout, const FontFace& f
     return cairo_region_contains_rectangle(dc.state.clip, &box) == CAIRO_REGION_OVERLAP_OUT;
 }
 
+// A run without lines under or through it, over the background: its image
+// goes onto the surface directly, which costs a fraction of setting up a
+// Cairo context for one composite (most text a window draws is drawn so).
+bool OnlyTheImage(const DeviceContext& dc, const TextRun& run, const FontFace& face) {
+    return dc.state.bkMode != OPAQUE && !face.underline && !face.strikeOut && run.underlines.empty();
+}
+
+void PaintImage(DeviceContext& dc, const RenderedRun& image, int x, int baseline, const RECT* clipRect) {
+    if (!image.image) return;  // no ink
+    RECT clip = clipRect ? *clipRect : RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    PixelWriter(dc).Over(x - image.originX, baseline - image.originY, cairo_image_surface_get_data(image.image),
+                         cairo_image_surface_get_width(image.image), cairo_image_surface_get_height(image.image),
+                         cairo_image_surface_get_stride(image.image), clip);
+}
+
 }  // namespace
 
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
@@ -186,6 +203,13 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
     PangoLayout* layout = DrawnLayout(face, run.utf8);
     NoteDrawn(*face, run.utf8);
     if (ClippedAway(dc, layout, *face, x, y, clipRect)) return;
+    COLORREF fg = dc.state.textColour;
+    PangoLayoutLine* line = run.utf8.empty() ? nullptr : pango_layout_get_line_readonly(layout, 0);
+    const RenderedRun* image = line ? RenderedRunOf(face, run.utf8, fg, line) : nullptr;
+    if (image && OnlyTheImage(dc, run, *face)) {
+        PaintImage(dc, *image, x, y + face->ascent, clipRect);
+        return;
+    }
     cairo_t* cr = SyncCairo(dc);
     cairo_save(cr);
     if (clipRect) {
@@ -201,10 +225,7 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
         cairo_rectangle(cr, x, y, PANGO_PIXELS(logical.width), face->cellHeight);
         cairo_fill(cr);
     }
-    if (!run.utf8.empty()) {
-        COLORREF fg = dc.state.textColour;
-        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
-        const RenderedRun* image = RenderedRunOf(face, run.utf8, fg, line);
+    if (line) {
         if (image && image->image) {
             cairo_set_source_surface(cr, image->image, x - image->originX, y + face->ascent - image->originY);
             cairo_paint(cr);

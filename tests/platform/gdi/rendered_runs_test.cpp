@@ -51,18 +51,26 @@ TEST_F(RenderedRunsTest, TextLooksAsIfDrawnGlyphByGlyph) {
     HFONT bold = CreateFontW(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, u"Segoe UI");
     HFONT small = CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, u"Segoe UI");
     const RECT cut{20, 14, 90, 24};  // through the middle of the text
+    const RECT box{7, 5, 60, 17};    // the text's own rectangle, too small for it
+    // How the text is put down: TextOutW at 7, 5 under the DC's clip, or
+    // DrawTextW cut by its rectangle, or TextOutW with the viewport moved
+    // by 5, 3 (the text then lands at 12, 8).
+    enum class Way { kTextOut, kDrawTextInBox, kMovedViewport };
     const struct {
         const char* name;
         HFONT font;
         std::u16string text;
         COLORREF colour;
         const RECT* clip;
+        Way way;
     } cases[] = {
-        {"a tile's name", bold, u"Piseiro & Pisadinha", RGB(255, 255, 255), nullptr},
-        {"a label with accents and a bullet", small, u"BÔNUS • Spotify", RGB(255, 255, 255), nullptr},
-        {"the same label in another colour", small, u"BÔNUS • Spotify", RGB(20, 30, 40), nullptr},
-        {"an emoji among letters", bold, u"🎵 Forró — Xote", RGB(200, 40, 40), nullptr},
-        {"cut by the clip", bold, u"Piseiro & Pisadinha", RGB(255, 255, 255), &cut},
+        {"a tile's name", bold, u"Piseiro & Pisadinha", RGB(255, 255, 255), nullptr, Way::kTextOut},
+        {"a label with accents and a bullet", small, u"BÔNUS • Spotify", RGB(255, 255, 255), nullptr, Way::kTextOut},
+        {"the same label in another colour", small, u"BÔNUS • Spotify", RGB(20, 30, 40), nullptr, Way::kTextOut},
+        {"an emoji among letters", bold, u"🎵 Forró — Xote", RGB(200, 40, 40), nullptr, Way::kTextOut},
+        {"cut by the clip", bold, u"Piseiro & Pisadinha", RGB(255, 255, 255), &cut, Way::kTextOut},
+        {"cut by its own rectangle", bold, u"Piseiro & Pisadinha", RGB(255, 255, 255), &box, Way::kDrawTextInBox},
+        {"moved by the viewport", small, u"BÔNUS • Spotify", RGB(250, 250, 90), nullptr, Way::kMovedViewport},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,13 +82,24 @@ TEST_F(RenderedRunsTest, TextLooksAsIfDrawnGlyphByGlyph) {
             SelectObject(dc_, c.font);
             SetBkMode(dc_, TRANSPARENT);
             SetTextColor(dc_, c.colour);
-            if (c.clip) IntersectClipRect(dc_, c.clip->left, c.clip->top, c.clip->right, c.clip->bottom);
-            TextOutW(dc_, 7, 5, c.text.c_str(), static_cast<int>(c.text.size()));
+            int x = 7, y = 5;
+            if (c.way == Way::kDrawTextInBox) {
+                RECT r = *c.clip;
+                DrawTextW(dc_, c.text.c_str(), static_cast<int>(c.text.size()), &r, DT_SINGLELINE | DT_NOPREFIX);
+            } else {
+                if (c.clip) IntersectClipRect(dc_, c.clip->left, c.clip->top, c.clip->right, c.clip->bottom);
+                if (c.way == Way::kMovedViewport) {
+                    SetViewportOrgEx(dc_, 5, 3, nullptr);
+                    x += 5;
+                    y += 3;
+                }
+                TextOutW(dc_, 7, 5, c.text.c_str(), static_cast<int>(c.text.size()));
+            }
             cairo_surface_flush(surface_);
 
             cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 40);
             PaintStripes(expected);
-            DrawThroughPango(expected, c.font, c.text, 7, 5, c.colour, c.clip);
+            DrawThroughPango(expected, c.font, c.text, x, y, c.colour, c.clip);
             cairo_surface_flush(expected);
             int differ = 0;
             for (int y = 0; y < 40; ++y) {
