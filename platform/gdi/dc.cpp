@@ -61,6 +61,9 @@ DeviceContext* DcFromHandle(HDC hdc) {
 }
 
 cairo_t* SyncCairo(DeviceContext& dc) {
+    // Made for the first drawing that needs it: shapes, fills and text
+    // drawn again write the pixels themselves, and most DCs draw nothing else.
+    if (!dc.cairo) dc.cairo = cairo_create(dc.surface);
     cairo_t* cr = dc.cairo;
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
@@ -82,7 +85,6 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const cairo_region_t
     if (!surface) return nullptr;
     auto* dc = new DeviceContext();
     dc->surface = cairo_surface_reference(surface);
-    dc->cairo = cairo_create(surface);
     dc->origin = origin;
     cairo_rectangle_int_t whole{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
     dc->state.clip = cairo_region_create_rectangle(&whole);
@@ -101,7 +103,7 @@ void DeleteSurfaceDC(HDC hdc) {
     for (DcState& state : dc->saved) DropState(state);
     DropState(dc->state);
     cairo_surface_flush(dc->surface);
-    cairo_destroy(dc->cairo);
+    if (dc->cairo) cairo_destroy(dc->cairo);
     cairo_surface_destroy(dc->surface);
     delete dc;
 }

@@ -30,7 +30,7 @@ struct DcState {
 
 struct DeviceContext {
     cairo_surface_t* surface = nullptr;
-    cairo_t* cairo = nullptr;
+    cairo_t* cairo = nullptr;  // made by SyncCairo when first needed
     POINT origin{0, 0};
     DcState state;
     std::vector<DcState> saved;  // SaveDC stack, oldest first
