@@ -46,12 +46,29 @@ void ClipRegionToRect(cairo_region_t* region, const RECT& r) {
     cairo_region_intersect_rectangle(region, &c);
 }
 
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The region's bounding box, in the client coordinates of a window whose
+// client area starts at `origin` in the top-level's.
+RECT ExtentsFrom(const cairo_region_t* region, POINT origin) {
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    return RECT{e.x - origin.x, e.y - origin.y, e.x + e.width - origin.x, e.y + e.height - origin.y};
+}
+
+// Only the siblings over what is left of the region cut it: a tile of a
+// long grid has dozens above it, nearly all elsewhere.
 void CutCoveringSiblings(cairo_region_t* region, const Window* w) {
     for (const Window* x = w; x->parent; x = x->parent) {
         if (!(x->style & WS_CLIPSIBLINGS)) continue;
+        POINT origin = ClientOriginInRoot(x->parent);
+        RECT left = ExtentsFrom(region, origin);
         for (const Window* sibling : x->parent->children) {
             if (sibling == x) break;  // the rest lie below
-            if (sibling->style & WS_VISIBLE) SubtractRect(region, InRoot(sibling, false));
+            if ((sibling->style & WS_VISIBLE) && Overlap(sibling->windowRect, left))
+                SubtractRect(region, Offset(sibling->windowRect, origin));
         }
     }
 }
@@ -95,13 +112,11 @@ cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) 
     if (client && (w->style & WS_CLIPCHILDREN)) {
         // Children wholly outside what is left cut nothing; most of a long
         // scrolled list is.
-        cairo_rectangle_int_t e;
-        cairo_region_get_extents(region, &e);
-        RECT left{e.x, e.y, e.x + e.width, e.y + e.height};
+        POINT origin = ClientOriginInRoot(w);
+        RECT left = ExtentsFrom(region, origin);
         for (const Window* c : w->children) {
-            if (!(c->style & WS_VISIBLE)) continue;
-            RECT r = InRoot(c, false), common;
-            if (IntersectRect(&common, &r, &left)) SubtractRect(region, r);
+            if ((c->style & WS_VISIBLE) && Overlap(c->windowRect, left))
+                SubtractRect(region, Offset(c->windowRect, origin));
         }
     }
     return region;
@@ -130,8 +145,7 @@ void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Child
     cairo_region_destroy(part);
     if (children == Children::kNone || (children == Children::kByStyle && (w->style & WS_CLIPCHILDREN))) return;
     for (Window* c : w->children) {
-        RECT common;
-        if (!(c->style & WS_VISIBLE) || !IntersectRect(&common, &c->windowRect, &extents)) continue;
+        if (!(c->style & WS_VISIBLE) || !Overlap(c->windowRect, extents)) continue;
         cairo_region_t* under = cairo_region_copy(region);
         ClipRegionToRect(under, c->windowRect);
         if (!cairo_region_is_empty(under)) {

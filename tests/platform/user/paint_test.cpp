@@ -365,17 +365,31 @@ TEST_F(PaintTest, DefaultControlColours) {
     }
 }
 
+// Straight in the top-level window, and inside a panel that does not start
+// at its top-level's corner (a sibling's place is in its parent's
+// coordinates, the clip in the top-level's).
 TEST_F(PaintTest, ClipSiblingsKeepsACoveredSiblingOffItsNeighbour) {
-    HWND top = MakeTopLevel(400, 300);
-    HWND below = MakeChild(top, 10, 10, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);
-    HWND above = MakeChild(top, 60, 60, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);  // created later: on top
-    PaintWith(below, kRed);
-    PaintWith(above, kBlue);
-    headless::PumpUntilIdle();
-    InvalidateRect(below, nullptr, TRUE);
-    headless::PumpUntilIdle();
-    EXPECT_EQ(headless::Pixel(top, 70, 70), kBlue) << "the covered part stays the upper sibling's";
-    EXPECT_EQ(headless::Pixel(top, 20, 20), kRed);
+    const struct {
+        const char* name;
+        POINT panel;  // where the siblings' parent lies; none at 0, 0
+    } cases[] = {{"in the top-level window", {0, 0}}, {"in a panel at 120, 90", {120, 90}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = MakeTopLevel(400, 300);
+        HWND parent = top;
+        if (c.panel.x || c.panel.y) parent = MakeChild(top, c.panel.x, c.panel.y, 260, 190, WS_VISIBLE | WS_CLIPCHILDREN);
+        HWND below = MakeChild(parent, 10, 10, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);
+        HWND above = MakeChild(parent, 60, 60, 100, 100, WS_VISIBLE | WS_CLIPSIBLINGS);  // created later: on top
+        PaintWith(below, kRed);
+        PaintWith(above, kBlue);
+        headless::PumpUntilIdle();
+        InvalidateRect(below, nullptr, TRUE);
+        headless::PumpUntilIdle();
+        EXPECT_EQ(headless::Pixel(top, c.panel.x + 70, c.panel.y + 70), kBlue)
+            << "the covered part stays the upper sibling's";
+        EXPECT_EQ(headless::Pixel(top, c.panel.x + 20, c.panel.y + 20), kRed);
+        DestroyWindow(top);
+    }
 }
 
 }  // namespace
