@@ -18,13 +18,6 @@ std::unordered_map<HDC, HWND>& WindowDcs() {
     return *dcs;
 }
 
-RECT Extents(const cairo_region_t* region) {
-    if (!region || cairo_region_is_empty(region)) return RECT{0, 0, 0, 0};
-    cairo_rectangle_int_t e;
-    cairo_region_get_extents(region, &e);
-    return RECT{e.x, e.y, e.x + e.width, e.y + e.height};
-}
-
 void Validate(Window* w, const RECT* rect, bool children) {
     if (w->update) {
         if (rect) {

@@ -50,12 +50,10 @@ bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The region's bounding box, in the client coordinates of a window whose
-// client area starts at `origin` in the top-level's.
+// The region's bounding box (top-level client coordinates) in the client
+// coordinates of a window whose client area starts at `origin`.
 RECT ExtentsFrom(const cairo_region_t* region, POINT origin) {
-    cairo_rectangle_int_t e;
-    cairo_region_get_extents(region, &e);
-    return RECT{e.x - origin.x, e.y - origin.y, e.x + e.width - origin.x, e.y + e.height - origin.y};
+    return Offset(Extents(region), POINT{-origin.x, -origin.y});
 }
 
 // Only the siblings over what is left of the region cut it: a tile of a
@@ -97,6 +95,13 @@ Window* FindPaint(Window* w, Window* filter) {
 
 }  // namespace
 
+RECT Extents(const cairo_region_t* region) {
+    if (!region || cairo_region_is_empty(region)) return RECT{0, 0, 0, 0};
+    cairo_rectangle_int_t e;
+    cairo_region_get_extents(region, &e);
+    return RECT{e.x, e.y, e.x + e.width, e.y + e.height};
+}
+
 cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) {
     cairo_rectangle_int_t whole = ToCairo(InRoot(w, client));
     cairo_region_t* region = cairo_region_create_rectangle(&whole);
@@ -125,9 +130,7 @@ cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) 
 void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children) {
     // A scroll's moves mostly uncover nothing the copies do not fill.
     if (!w || w->dead || cairo_region_is_empty(region) || !IsVisibleChain(w)) return;
-    cairo_rectangle_int_t e;
-    cairo_region_get_extents(region, &e);
-    RECT extents{e.x, e.y, e.x + e.width, e.y + e.height};
+    RECT extents = Extents(region);
     cairo_region_t* part = cairo_region_copy(region);
     POINT origin = ClientOriginInRoot(w);
     // Only the children over the area asked about cut it.

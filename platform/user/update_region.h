@@ -16,6 +16,9 @@ namespace platform::user {
 // window lacks WS_CLIPCHILDREN (Windows' rule), all covered ones, or none.
 enum class Children { kByStyle, kAll, kNone };
 
+// The bounding box of a region; empty for none or an empty one.
+RECT Extents(const cairo_region_t* region);
+
 // Adds a region (client coordinates of w) to the window's update region, cut
 // to what is visible, and passes it on to the children it covers.
 void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children);
