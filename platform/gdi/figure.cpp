@@ -37,15 +37,20 @@ void PaintRowParts(PixelWriter& writer, int y, std::pair<int, int> row, std::pai
 
 }  // namespace
 
-Figure RoundedFigure(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+Figure RoundedFigure(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight, int from, int to) {
     Figure figure;
-    figure.top = top;
     int width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0) return figure;
+    from = std::max(from, top);
+    to = std::min(to, bottom);
+    figure.top = from;
+    if (width <= 0 || height <= 0 || from >= to) return figure;
+    figure.cutAbove = from > top;
+    figure.cutBelow = to < bottom;
     cornerWidth = std::clamp(cornerWidth, 0, width);
     cornerHeight = std::clamp(cornerHeight, 0, height);
     bool square = cornerWidth < 2 || cornerHeight < 2;
-    for (int row = 0; row < height; ++row) {
+    figure.rows.reserve(static_cast<size_t>(to - from));
+    for (int row = from - top; row < to - top; ++row) {
         int inset = square ? 0 : CornerInset(row, height, cornerWidth, cornerHeight);
         figure.rows.emplace_back(left + inset, right - inset);
     }
@@ -56,9 +61,15 @@ Figure Inset(const Figure& figure, int thickness) {
     Figure current = figure;
     for (int pass = 0; pass < thickness; ++pass) {
         Figure next;
-        next.top = current.top;
+        next.cutAbove = current.cutAbove;
+        next.cutBelow = current.cutBelow;
+        // A row at a cut has an unknown neighbour: it is not held any more.
+        size_t first = current.cutAbove ? 1 : 0;
         size_t count = current.rows.size();
-        for (size_t i = 0; i < count; ++i) {
+        size_t end = current.cutBelow && count > 0 ? count - 1 : count;
+        next.top = current.top + static_cast<int>(first);
+        if (first < end) next.rows.reserve(end - first);
+        for (size_t i = first; i < end; ++i) {
             auto [l, r] = current.rows[i];
             if (i == 0 || i + 1 == count) {
                 next.rows.emplace_back(l, l);
@@ -82,16 +93,22 @@ void DrawFigure(DeviceContext& dc, int left, int top, int right, int bottom, int
         --right;
         --bottom;
     }
+    PixelWriter writer(dc);
+    auto [clipTop, clipBottom] = writer.ClipRows();
+    if (clipTop >= clipBottom) return;
     // Wider pens sit on the figure's border, half outside it, as GDI centres them.
     int grow = outlined ? (pen.width - 1) / 2 : 0;
+    int thickness = outlined ? pen.width : 0;
+    // The outline's inner edge at a row depends on the rows up to `thickness` away.
     Figure outer = RoundedFigure(left - grow, top - grow, right + grow, bottom + grow, cornerWidth + 2 * grow,
-                                 cornerHeight + 2 * grow);
-    Figure inner = outlined ? Inset(outer, pen.width) : outer;
-    PixelWriter writer(dc);
-    for (size_t i = 0; i < outer.rows.size(); ++i) {
-        int y = outer.top + static_cast<int>(i);
-        if (!brush.hollow) writer.Span(y, inner.rows[i].first, inner.rows[i].second, brush.colour);
-        if (outlined) PaintRowParts(writer, y, outer.rows[i], inner.rows[i], pen.colour);
+                                 cornerHeight + 2 * grow, clipTop - thickness, clipBottom + thickness);
+    Figure inner = outlined ? Inset(outer, thickness) : outer;
+    int from = std::max(clipTop, inner.top);
+    int to = std::min(clipBottom, inner.top + static_cast<int>(inner.rows.size()));
+    for (int y = from; y < to; ++y) {
+        const auto& in = inner.rows[static_cast<size_t>(y - inner.top)];
+        if (!brush.hollow) writer.Span(y, in.first, in.second, brush.colour);
+        if (outlined) PaintRowParts(writer, y, outer.rows[static_cast<size_t>(y - outer.top)], in, pen.colour);
     }
 }
 

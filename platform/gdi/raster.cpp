@@ -69,6 +69,13 @@ void PixelWriter::Rect(int left, int top, int right, int bottom, COLORREF colour
                    [&](const cairo_rectangle_int_t& area) { WriteSurfaceRect(area, value, op); });
 }
 
+std::pair<int, int> PixelWriter::ClipRows() {
+    if (!data_) return {0, 0};
+    if (!clipRead_) ReadClip();
+    int toLogical = SurfaceY(dc_, 0);
+    return {clipTop_ - toLogical, clipBottom_ - toLogical};
+}
+
 void PixelWriter::Pixel(int x, int y, COLORREF colour, RasterOp op) { Rect(x, y, x + 1, y + 1, colour, op); }
 
 COLORREF PixelWriter::Read(int x, int y) const {

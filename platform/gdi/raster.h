@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -33,6 +34,8 @@ public:
     void Pixel(int x, int y, COLORREF colour, RasterOp op = RasterOp::kCopy);
     // CLR_INVALID outside the clip or the surface.
     COLORREF Read(int x, int y) const;
+    // The logical rows [first, last) the clip reaches (empty when none does).
+    std::pair<int, int> ClipRows();
 
     // A checkerboard aligned to the surface: `even` where the surface's x + y
     // is even, `odd` elsewhere (the dither).

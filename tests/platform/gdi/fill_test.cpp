@@ -98,6 +98,30 @@ TEST_F(SurfaceTest, DrawingKeepsToAClipOfManyPieces) {
              RECT r{0, 3, 61, 48};
              platform::gdi::FillDither(dc, &r, kRed, RGB(0, 90, 0));
          }},
+        // A wide pen's inner edge at a row depends on the rows around it,
+        // which the clip may leave out.
+        {"Ellipse with a 5-pixel pen, moved by the viewport",
+         [](HDC dc) {
+             HBRUSH brush = CreateSolidBrush(kRed);
+             HPEN pen = CreatePen(PS_SOLID, 5, RGB(0, 0, 160));
+             HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+             SetViewportOrgEx(dc, 3, -4, nullptr);
+             Ellipse(dc, 0, 2, 58, 52);
+             SetViewportOrgEx(dc, 0, 0, nullptr);
+             SelectObject(dc, oldBrush);
+             SelectObject(dc, oldPen);
+             DeleteObject(brush);
+             DeleteObject(pen);
+         }},
+        {"RoundRect with no pen",
+         [](HDC dc) {
+             HBRUSH brush = CreateSolidBrush(kRed);
+             HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+             RoundRect(dc, 0, 1, 64, 48, 30, 30);
+             SelectObject(dc, oldBrush);
+             SelectObject(dc, oldPen);
+             DeleteObject(brush);
+         }},
     };
     for (const Clip& clip : clips) {
         cairo_region_t* region = cairo_region_create();
