@@ -102,13 +102,21 @@ void DrawFigure(DeviceContext& dc, int left, int top, int right, int bottom, int
     // The outline's inner edge at a row depends on the rows up to `thickness` away.
     Figure outer = RoundedFigure(left - grow, top - grow, right + grow, bottom + grow, cornerWidth + 2 * grow,
                                  cornerHeight + 2 * grow, clipTop - thickness, clipBottom + thickness);
-    Figure inner = outlined ? Inset(outer, thickness) : outer;
+    // Filled and outlined in one colour (a shape with no visible border):
+    // the inside and the outline of a row make up its whole span.
+    bool oneColour = outlined && !brush.hollow && brush.colour == pen.colour;
+    Figure inner = outlined && !oneColour ? Inset(outer, thickness) : outer;
     int from = std::max(clipTop, inner.top);
     int to = std::min(clipBottom, inner.top + static_cast<int>(inner.rows.size()));
     for (int y = from; y < to; ++y) {
         const auto& in = inner.rows[static_cast<size_t>(y - inner.top)];
+        const auto& out = outer.rows[static_cast<size_t>(y - outer.top)];
+        if (oneColour) {
+            writer.Span(y, out.first, out.second, pen.colour);
+            continue;
+        }
         if (!brush.hollow) writer.Span(y, in.first, in.second, brush.colour);
-        if (outlined) PaintRowParts(writer, y, outer.rows[static_cast<size_t>(y - outer.top)], in, pen.colour);
+        if (outlined) PaintRowParts(writer, y, out, in, pen.colour);
     }
 }
 

@@ -25,8 +25,14 @@ PixelWriter::~PixelWriter() {
 void PixelWriter::ReadClip() {
     clipRead_ = true;
     int count = cairo_region_num_rectangles(dc_.state.clip);
-    clip_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(dc_.state.clip, i, &clip_[static_cast<size_t>(i)]);
+    cairo_rectangle_int_t* rects = few_;
+    if (count > kFewRectangles) {
+        many_.resize(static_cast<size_t>(count));
+        rects = many_.data();
+    }
+    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(dc_.state.clip, i, &rects[i]);
+    clipBegin_ = rects;
+    clipEnd_ = rects + count;
     cairo_rectangle_int_t extents;
     cairo_region_get_extents(dc_.state.clip, &extents);
     clipTop_ = extents.y;
@@ -41,24 +47,33 @@ void PixelWriter::Touch(const cairo_rectangle_int_t& a) {
 }
 
 void PixelWriter::WriteSurfaceRect(cairo_rectangle_int_t a, uint32_t value, RasterOp op) {
-    for (int y = a.y; y < a.y + a.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
-        uint32_t* p = row + a.x;
-        uint32_t* end = p + a.width;
-        switch (op) {
-            case RasterOp::kCopy:
-                // wchar_t is 32 bits here, and the C library's fill of it is
-                // vectorised; a plain loop is not, at this optimisation level.
-                static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-                std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), size_t(end - p));
+    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_) + a.x; };
+    int bottom = a.y + a.height;
+    switch (op) {
+        case RasterOp::kCopy:
+            // A figure's outline and a 3-D edge are spans of a pixel or two,
+            // for which calling the C library costs more than the stores.
+            if (a.width <= 4) {
+                for (int y = a.y; y < bottom; ++y) {
+                    uint32_t* p = row(y);
+                    for (int x = 0; x < a.width; ++x) p[x] = value;
+                }
                 break;
-            case RasterOp::kXor:
-                for (; p < end; ++p) *p = (*p ^ value) | 0xFF000000u;
-                break;
-            case RasterOp::kInvert:
-                for (; p < end; ++p) *p = ~*p | 0xFF000000u;
-                break;
-        }
+            }
+            // wchar_t is 32 bits here, and the C library's fill of it is
+            // vectorised; a plain loop is not, at this optimisation level.
+            static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+            for (int y = a.y; y < bottom; ++y)
+                std::wmemset(reinterpret_cast<wchar_t*>(row(y)), static_cast<wchar_t>(value), size_t(a.width));
+            break;
+        case RasterOp::kXor:
+            for (int y = a.y; y < bottom; ++y)
+                for (uint32_t *p = row(y), *end = p + a.width; p < end; ++p) *p = (*p ^ value) | 0xFF000000u;
+            break;
+        case RasterOp::kInvert:
+            for (int y = a.y; y < bottom; ++y)
+                for (uint32_t *p = row(y), *end = p + a.width; p < end; ++p) *p = ~*p | 0xFF000000u;
+            break;
     }
 }
 
@@ -106,7 +121,6 @@ inline uint32_t AddPair(uint32_t x, uint32_t y) {
 inline uint32_t OverPixel(uint32_t src, uint32_t dst) {
     uint32_t inverse = 255 - (src >> 24);
     if (inverse == 0) return src;
-    if (src == 0) return dst;
     uint32_t rb = AddPair(src & kPair, MulPair(dst & kPair, inverse));
     uint32_t ag = AddPair((src >> 8) & kPair, MulPair((dst >> 8) & kPair, inverse));
     return rb | (ag << 8);
@@ -124,7 +138,18 @@ void PixelWriter::Over(int left, int top, const unsigned char* pixels, int width
             auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
             auto* from = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y - originY) * stride) +
                          (a.x - originX);
-            for (int x = 0; x < a.width; ++x) row[a.x + x] = OverPixel(from[x], row[a.x + x]);
+            uint32_t* to = row + a.x;
+            int x = 0;
+            // Most of a text's image is clear, and clear pixels leave the
+            // surface as it is: two of them are passed over at once.
+            for (; x + 1 < a.width; x += 2) {
+                uint64_t two;
+                std::memcpy(&two, from + x, sizeof two);
+                if (two == 0) continue;
+                if (from[x]) to[x] = OverPixel(from[x], to[x]);
+                if (from[x + 1]) to[x + 1] = OverPixel(from[x + 1], to[x + 1]);
+            }
+            if (x < a.width && from[x]) to[x] = OverPixel(from[x], to[x]);
         }
     });
 }

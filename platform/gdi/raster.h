@@ -60,7 +60,12 @@ private:
     // span per row, each against the same clip, and most fall outside it.
     bool clipRead_ = false;
     int clipTop_ = 0, clipBottom_ = 0;  // the rows the clip spans
-    std::vector<cairo_rectangle_int_t> clip_;
+    // Most clips are a few rectangles, kept without taking memory.
+    static constexpr int kFewRectangles = 8;
+    cairo_rectangle_int_t few_[kFewRectangles];
+    std::vector<cairo_rectangle_int_t> many_;
+    const cairo_rectangle_int_t* clipBegin_ = nullptr;
+    const cairo_rectangle_int_t* clipEnd_ = nullptr;
 };
 
 template <typename Fn>
@@ -69,7 +74,8 @@ void PixelWriter::ForEachClipped(int left, int top, int right, int bottom, Fn fn
     cairo_rectangle_int_t want{SurfaceX(dc_, left), SurfaceY(dc_, top), right - left, bottom - top};
     if (!clipRead_) ReadClip();
     if (want.y >= clipBottom_ || want.y + want.height <= clipTop_) return;
-    for (const cairo_rectangle_int_t& c : clip_) {
+    for (const cairo_rectangle_int_t* clip = clipBegin_; clip != clipEnd_; ++clip) {
+        const cairo_rectangle_int_t& c = *clip;
         // The rectangles go top to bottom: none further on reaches up here.
         if (c.y >= want.y + want.height) break;
         int l = std::max(want.x, c.x), t = std::max(want.y, c.y);

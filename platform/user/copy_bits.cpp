@@ -226,7 +226,8 @@ void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
 // tiles) moves with them, so the repaint finds it already as it paints it
 // and has nothing new to present. Nothing the parent repaints can be left
 // wrong by it.
-cairo_region_t* RepaintedAlongside(POINT shift) {
+// What the parent is about to repaint (top-level client coordinates).
+cairo_region_t* ParentRepaints() {
     const Window* parent = g_batch.parent;
     if (!parent || !parent->update) return cairo_region_create();
     cairo_region_t* region = cairo_region_copy(parent->update);
@@ -235,7 +236,12 @@ cairo_region_t* RepaintedAlongside(POINT shift) {
     cairo_region_t* visible = VisibleRegion(parent, true);
     cairo_region_intersect(region, visible);
     cairo_region_destroy(visible);
-    cairo_rectangle_int_t source = ToCairo(ClientInRoot(parent));
+    return region;
+}
+
+cairo_region_t* RepaintedAlongside(const cairo_region_t* repainted, POINT shift) {
+    cairo_region_t* region = cairo_region_copy(repainted);
+    cairo_rectangle_int_t source = ToCairo(ClientInRoot(g_batch.parent));
     source.x += shift.x;
     source.y += shift.y;
     cairo_region_intersect_rectangle(region, &source);
@@ -263,13 +269,20 @@ void MakeCopies() {
     if (g_batch.uniform) {
         POINT shift = g_batch.copies.front().shift;
         cairo_region_t* to = cairo_region_copy(g_batch.copied);
-        cairo_region_t* alongside = RepaintedAlongside(shift);
+        cairo_region_t* repainted = ParentRepaints();
+        cairo_region_t* alongside = RepaintedAlongside(repainted, shift);
         cairo_region_union(to, alongside);
         cairo_region_destroy(alongside);
         // All copies move by the same amount (a scroll): made in place.
         platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
         cairo_surface_mark_dirty(image);
         MarkCopied(g_batch.root, to, &shift);
+        // What the parent repaints where nothing moved to (the strip a scroll
+        // brings into view) still shows what moved away: its repaint goes to
+        // the screen as it is, without being compared with those pixels.
+        cairo_region_subtract(repainted, to);
+        NoteUncovered(g_batch.root, repainted);
+        cairo_region_destroy(repainted);
         cairo_region_destroy(to);
     } else {
         if (!CopyInOrder(pixels, g_batch.copies)) CopyThroughSaved(pixels, g_batch.copies);

@@ -36,11 +36,6 @@ RECT InRoot(const Window* w, bool client) {
     return Offset(client ? w->clientRect : w->windowRect, origin);
 }
 
-void SubtractRect(cairo_region_t* region, const RECT& r) {
-    cairo_rectangle_int_t c = ToCairo(r);
-    cairo_region_subtract_rectangle(region, &c);
-}
-
 void ClipRegionToRect(cairo_region_t* region, const RECT& r) {
     cairo_rectangle_int_t c = ToCairo(r);
     cairo_region_intersect_rectangle(region, &c);
@@ -56,18 +51,35 @@ RECT ExtentsFrom(const cairo_region_t* region, POINT origin) {
     return Offset(Extents(region), POINT{-origin.x, -origin.y});
 }
 
+// Cuts all of `cuts` out of the region in one pass over it: a panel's
+// visible region loses a dozen tiles at once, and each cut on its own would
+// go over every rectangle the ones before it left.
+void SubtractAll(cairo_region_t* region, const std::vector<cairo_rectangle_int_t>& cuts) {
+    if (cuts.empty()) return;
+    if (cuts.size() == 1) {
+        cairo_region_subtract_rectangle(region, &cuts[0]);
+        return;
+    }
+    cairo_region_t* all = cairo_region_create_rectangles(cuts.data(), static_cast<int>(cuts.size()));
+    cairo_region_subtract(region, all);
+    cairo_region_destroy(all);
+}
+
 // Only the siblings over what is left of the region cut it: a tile of a
 // long grid has dozens above it, nearly all elsewhere.
 void CutCoveringSiblings(cairo_region_t* region, const Window* w) {
+    std::vector<cairo_rectangle_int_t> cuts;
     for (const Window* x = w; x->parent; x = x->parent) {
         if (!(x->style & WS_CLIPSIBLINGS)) continue;
         POINT origin = ClientOriginInRoot(x->parent);
         RECT left = ExtentsFrom(region, origin);
+        cuts.clear();
         for (const Window* sibling : x->parent->children) {
             if (sibling == x) break;  // the rest lie below
             if ((sibling->style & WS_VISIBLE) && Overlap(sibling->windowRect, left))
-                SubtractRect(region, Offset(sibling->windowRect, origin));
+                cuts.push_back(ToCairo(Offset(sibling->windowRect, origin)));
         }
+        SubtractAll(region, cuts);
     }
 }
 
@@ -119,10 +131,12 @@ cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) 
         // scrolled list is.
         POINT origin = ClientOriginInRoot(w);
         RECT left = ExtentsFrom(region, origin);
+        std::vector<cairo_rectangle_int_t> cuts;
         for (const Window* c : w->children) {
             if ((c->style & WS_VISIBLE) && Overlap(c->windowRect, left))
-                SubtractRect(region, Offset(c->windowRect, origin));
+                cuts.push_back(ToCairo(Offset(c->windowRect, origin)));
         }
+        SubtractAll(region, cuts);
     }
     return region;
 }

@@ -132,6 +132,43 @@ TEST_F(ShapeTest, NullPenMakesTheFigureOnePixelSmallerAndAllBrush) {
     EXPECT_EQ(ink.bottom, 20);
 }
 
+// The folder shapes are filled and outlined in one colour. With a one-pixel
+// pen the outline is the figure's own border, so the shape covers exactly
+// what the null pen's shape one pixel larger each way covers, corners and all.
+TEST_F(ShapeTest, FilledAndOutlinedInOneColourCoversTheWholeFigure) {
+    const struct {
+        const char* name;
+        RECT box;
+        int cornerW, cornerH;
+    } cases[] = {
+        {"tile body", {4, 16, 186, 114}, 12, 12},
+        {"wide corners", {10, 10, 60, 30}, 40, 12},
+        {"ellipse", {5, 5, 45, 25}, 40, 20},
+        {"two rows", {3, 3, 50, 5}, 10, 10},
+    };
+    HBRUSH brush = CreateSolidBrush(kLine);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen();
+        SelectObject(dc_, brush);
+        RoundRect(dc_, c.box.left, c.box.top, c.box.right, c.box.bottom, c.cornerW, c.cornerH);
+        std::vector<COLORREF> outlined;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 220; ++x) outlined.push_back(At(x, y));
+        Reopen();
+        SelectObject(dc_, brush);
+        SelectObject(dc_, GetStockObject(NULL_PEN));
+        RoundRect(dc_, c.box.left, c.box.top, c.box.right + 1, c.box.bottom + 1, c.cornerW, c.cornerH);
+        int wrong = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 220; ++x)
+                if (At(x, y) != outlined[size_t(y * 220 + x)] && ++wrong <= 3) ADD_FAILURE() << "at " << x << "," << y;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(Count(kLine, 0, 0, 220, 140), 0);
+    }
+    DeleteObject(brush);
+}
+
 TEST_F(ShapeTest, NullBrushLeavesTheInsideAlone) {
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
     Rectangle(dc_, 10, 10, 20, 15);
