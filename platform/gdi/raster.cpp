@@ -6,6 +6,10 @@
 #include <cwchar>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::gdi {
 
 PixelWriter::PixelWriter(DeviceContext& dc)
@@ -126,6 +130,46 @@ inline uint32_t OverPixel(uint32_t src, uint32_t dst) {
     return rb | (ag << 8);
 }
 
+// The same for a row of pixels. Most of a text's image is clear, and clear
+// pixels leave the surface as it is, so they are passed over several at a
+// time; where SSE2 is there, four pixels blend at once, with the arithmetic
+// Pixman's own SSE2 code uses (x * a + 128, times 257, the high 16 bits: the
+// same rounding as above).
+void OverRow(uint32_t* to, const uint32_t* from, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x0080), scale = _mm_set1_epi16(0x0101);
+    const __m128i ones = _mm_set1_epi16(0x00FF);
+    auto blend = [&](__m128i src, __m128i dst) {
+        // Each pixel's inverse alpha in all four of its channels.
+        __m128i inverse = _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                             _MM_SHUFFLE(3, 3, 3, 3)),
+                                        ones);
+        __m128i scaled = _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(dst, inverse), half), scale);
+        return _mm_add_epi16(src, scaled);
+    };
+    for (; x + 4 <= width; x += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        __m128i low = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+        __m128i high = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+        // Packing saturates each channel at 255, as the sum above does.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(low, high));
+    }
+#else
+    for (; x + 1 < width; x += 2) {
+        uint64_t two;
+        std::memcpy(&two, from + x, sizeof two);
+        if (two == 0) continue;
+        if (from[x]) to[x] = OverPixel(from[x], to[x]);
+        if (from[x + 1]) to[x + 1] = OverPixel(from[x + 1], to[x + 1]);
+    }
+#endif
+    for (; x < width; ++x)
+        if (from[x]) to[x] = OverPixel(from[x], to[x]);
+}
+
 }  // namespace
 
 void PixelWriter::Over(int left, int top, const unsigned char* pixels, int width, int height, int stride,
@@ -138,18 +182,7 @@ void PixelWriter::Over(int left, int top, const unsigned char* pixels, int width
             auto* row = reinterpret_cast<uint32_t*>(data_ + static_cast<ptrdiff_t>(y) * stride_);
             auto* from = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y - originY) * stride) +
                          (a.x - originX);
-            uint32_t* to = row + a.x;
-            int x = 0;
-            // Most of a text's image is clear, and clear pixels leave the
-            // surface as it is: two of them are passed over at once.
-            for (; x + 1 < a.width; x += 2) {
-                uint64_t two;
-                std::memcpy(&two, from + x, sizeof two);
-                if (two == 0) continue;
-                if (from[x]) to[x] = OverPixel(from[x], to[x]);
-                if (from[x + 1]) to[x + 1] = OverPixel(from[x + 1], to[x + 1]);
-            }
-            if (x < a.width && from[x]) to[x] = OverPixel(from[x], to[x]);
+            OverRow(row + a.x, from, a.width);
         }
     });
 }
