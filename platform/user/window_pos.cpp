@@ -91,6 +91,11 @@ void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
     cairo_region_t* rest = VisibleRegion(w, false);
     cairo_region_subtract(rest, kept);
     cairo_region_destroy(kept);
+    // A tile of a scroll keeps all it showed: nothing is left to repaint.
+    if (cairo_region_is_empty(rest)) {
+        cairo_region_destroy(rest);
+        return;
+    }
     cairo_rectangle_int_t inner;
     POINT client = ClientOriginInRoot(w);
     inner = {client.x, client.y, Width(w->clientRect), Height(w->clientRect)};
