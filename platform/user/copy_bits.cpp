@@ -221,11 +221,6 @@ void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
     cairo_region_destroy(movable);
 }
 
-// Where the parent is about to repaint anyway, the pixels a scroll brings
-// there move too: what lay beside the moved children (the background between
-// tiles) moves with them, so the repaint finds it already as it paints it
-// and has nothing new to present. Nothing the parent repaints can be left
-// wrong by it.
 // What the parent is about to repaint (top-level client coordinates).
 cairo_region_t* ParentRepaints() {
     const Window* parent = g_batch.parent;
@@ -239,6 +234,11 @@ cairo_region_t* ParentRepaints() {
     return region;
 }
 
+// Where the parent is about to repaint anyway, the pixels a scroll brings
+// there move too: what lay beside the moved children (the background between
+// tiles) moves with them, so the repaint finds it already as it paints it
+// and has nothing new to present. Nothing the parent repaints can be left
+// wrong by it.
 cairo_region_t* RepaintedAlongside(const cairo_region_t* repainted, POINT shift) {
     cairo_region_t* region = cairo_region_copy(repainted);
     cairo_rectangle_int_t source = ToCairo(ClientInRoot(g_batch.parent));
