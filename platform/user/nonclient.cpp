@@ -64,15 +64,19 @@ void DrawTrack(HDC hdc, const RECT& r, bool pressed) {
     }
 }
 
-void DrawScrollBarInto(HDC hdc, const Window* w) {
+bool Meets(const RECT& part, const RECT* rows) { return !rows || (part.top < rows->bottom && rows->top < part.bottom); }
+
+// The whole bar, or (with `rows`, whose clip the DC already keeps to) only
+// the parts that reach into those rows.
+void DrawScrollBarInto(HDC hdc, const Window* w, const RECT* rows = nullptr) {
     RECT bar = ScrollBarRect(w);
     if (Height(bar) <= 0) return;
     ScrollPress press = CurrentScrollPress(w);
     ScrollGeometry g = ScrollBarGeometry(bar, w->vscroll, press.thumbOffset);
     bool disabled = !ScrollBarNeeded(w->vscroll);
     auto pressed = [&](ScrollPart part) { return press.part == part && press.over; };
-    DrawArrowButton(hdc, g.upArrow, true, pressed(ScrollPart::kUpArrow), disabled);
-    DrawArrowButton(hdc, g.downArrow, false, pressed(ScrollPart::kDownArrow), disabled);
+    if (Meets(g.upArrow, rows)) DrawArrowButton(hdc, g.upArrow, true, pressed(ScrollPart::kUpArrow), disabled);
+    if (Meets(g.downArrow, rows)) DrawArrowButton(hdc, g.downArrow, false, pressed(ScrollPart::kDownArrow), disabled);
     if (!g.hasThumb) {
         DrawTrack(hdc, g.shaft, false);
         return;
@@ -86,12 +90,17 @@ void DrawScrollBarInto(HDC hdc, const Window* w) {
 
 // Non-client drawing changes only what lies outside the client area: a
 // scroll bar redrawn during a scroll does not make the moved client pixels
-// go to the screen again.
-void MarkNonClientChanged(Window* w) {
+// go to the screen again. `only` (window coordinates) narrows it further.
+void MarkNonClientChanged(Window* w, const RECT* only = nullptr) {
     cairo_region_t* visible = VisibleRegion(w, false);
     POINT origin = ClientOriginInRoot(w);
     cairo_rectangle_int_t client{origin.x, origin.y, Width(w->clientRect), Height(w->clientRect)};
     cairo_region_subtract_rectangle(visible, &client);
+    if (only) {
+        POINT corner = WindowOriginInRoot(w);
+        cairo_rectangle_int_t r{corner.x + only->left, corner.y + only->top, Width(*only), Height(*only)};
+        cairo_region_intersect_rectangle(visible, &r);
+    }
     MarkChanged(RootOf(w), visible);
     cairo_region_destroy(visible);
 }
@@ -144,6 +153,32 @@ void RedrawScrollBar(Window* w) {
     DrawScrollBarInto(hdc, w);
     platform::gdi::DeleteSurfaceDC(hdc);
     MarkNonClientChanged(w);
+}
+
+void RedrawScrollBarAfter(Window* w, const ScrollState& before) {
+    const ScrollState& now = w->vscroll;
+    bool onlyMoved = now.min == before.min && now.max == before.max && now.page == before.page &&
+                     now.shown == before.shown && now.tracking == before.tracking;
+    RECT bar = ScrollBarRect(w);
+    int offset = CurrentScrollPress(w).thumbOffset;
+    ScrollGeometry was = ScrollBarGeometry(bar, before, offset), is = ScrollBarGeometry(bar, now, offset);
+    // A frame waiting for its WM_NCPAINT may not show the old thumb at all.
+    if (!onlyMoved || w->ncDirty || !was.hasThumb || !is.hasThumb || !w->parent || !IsVisibleChain(w)) {
+        RedrawScrollBar(w);
+        return;
+    }
+    // Only the rows from the old thumb to the new one look different; the
+    // track's checkerboard follows the surface, so a part of it drawn again
+    // matches the rest.
+    RECT rows{bar.left, std::min(was.thumb.top, is.thumb.top), bar.right, std::max(was.thumb.bottom, is.thumb.bottom)};
+    cairo_rectangle_int_t limitRect{rows.left, rows.top, Width(rows), Height(rows)};
+    cairo_region_t* limit = cairo_region_create_rectangle(&limitRect);
+    HDC hdc = MakeWindowDC(w, false, limit);
+    cairo_region_destroy(limit);
+    if (!hdc) return;
+    DrawScrollBarInto(hdc, w, &rows);
+    platform::gdi::DeleteSurfaceDC(hdc);
+    MarkNonClientChanged(w, &rows);
 }
 
 }  // namespace platform::user

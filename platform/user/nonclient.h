@@ -27,5 +27,8 @@ WPARAM HitTest(const Window* w, POINT screen);
 void DrawNonClient(Window* w);
 // Redraws only the scroll bar, now (after SetScrollInfo, during tracking).
 void RedrawScrollBar(Window* w);
+// The same after SetScrollInfo changed the bar from `before`: when only the
+// position changed, only the rows the thumb left and entered are drawn.
+void RedrawScrollBarAfter(Window* w, const ScrollState& before);
 
 }  // namespace platform::user

@@ -55,7 +55,7 @@ int WINAPI SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
     const ScrollState& now = w->vscroll;
     bool changed = now.min != before.min || now.max != before.max || now.page != before.page ||
                    now.pos != before.pos || now.shown != before.shown;
-    if (redraw && changed) RedrawScrollBar(w);
+    if (redraw && changed) RedrawScrollBarAfter(w, before);
     return pos;
 }
 

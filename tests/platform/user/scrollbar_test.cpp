@@ -274,6 +274,38 @@ TEST_F(ScrollBarTest, ThumbDragTracksThenPositionsThenEnds) {
     EXPECT_EQ(GetScrollPos(panel_, SB_VERT), 0) << "the position is the window's to set";
 }
 
+// A new position redraws only the rows between the old thumb and the new
+// one. What the screen shows must still be the bar drawn whole.
+TEST_F(ScrollBarTest, AMovedThumbLeavesTheBarAsIfDrawnWhole) {
+    SetBar(1338, 400, 500);
+    headless::PumpUntilIdle();
+    auto bar = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = ClientWidth(); x < ClientWidth() + 17; ++x) pixels.push_back(headless::Pixel(panel_, x, y));
+        return pixels;
+    };
+    const struct {
+        const char* name;
+        int pos;
+    } moves[] = {
+        {"a little down, over its old place", 510}, {"to the end", 939},      {"to the start", 0},
+        {"a pixel's worth", 3},                     {"to the middle", 700},  {"a little up", 690},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        SetBar(1338, 400, m.pos);
+        headless::PumpUntilIdle();
+        std::vector<COLORREF> moved = bar();
+        RedrawWindow(panel_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        headless::PumpUntilIdle();
+        std::vector<COLORREF> whole = bar();
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += moved[i] != whole[i];
+        EXPECT_EQ(differing, 0) << "pixels of the bar";
+    }
+}
+
 TEST_F(ScrollBarTest, ClassicLook) {
     SetBar(1338, 400, 0);
     headless::PumpUntilIdle();
