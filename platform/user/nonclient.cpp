@@ -7,6 +7,7 @@
 #include "platform/user/nonclient.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gdi/surface_dc.h"
 #include "platform/user/scrollbar_track.h"
@@ -64,11 +65,15 @@ void DrawTrack(HDC hdc, const RECT& r, bool pressed) {
     }
 }
 
-bool Meets(const RECT& part, const RECT* rows) { return !rows || (part.top < rows->bottom && rows->top < part.bottom); }
+bool Meets(const RECT& part, const cairo_region_t* rows) {
+    if (!rows) return true;
+    cairo_rectangle_int_t r{part.left, part.top, Width(part), Height(part)};
+    return cairo_region_contains_rectangle(rows, &r) != CAIRO_REGION_OVERLAP_OUT;
+}
 
-// The whole bar, or (with `rows`, whose clip the DC already keeps to) only
-// the parts that reach into those rows.
-void DrawScrollBarInto(HDC hdc, const Window* w, const RECT* rows = nullptr) {
+// The whole bar, or (with `rows`, window coordinates, to which the DC's clip
+// already keeps) only the parts that reach into them.
+void DrawScrollBarInto(HDC hdc, const Window* w, const cairo_region_t* rows = nullptr) {
     RECT bar = ScrollBarRect(w);
     if (Height(bar) <= 0) return;
     ScrollPress press = CurrentScrollPress(w);
@@ -91,18 +96,36 @@ void DrawScrollBarInto(HDC hdc, const Window* w, const RECT* rows = nullptr) {
 // Non-client drawing changes only what lies outside the client area: a
 // scroll bar redrawn during a scroll does not make the moved client pixels
 // go to the screen again. `only` (window coordinates) narrows it further.
-void MarkNonClientChanged(Window* w, const RECT* only = nullptr) {
+void MarkNonClientChanged(Window* w, const cairo_region_t* only = nullptr) {
     cairo_region_t* visible = VisibleRegion(w, false);
     POINT origin = ClientOriginInRoot(w);
     cairo_rectangle_int_t client{origin.x, origin.y, Width(w->clientRect), Height(w->clientRect)};
     cairo_region_subtract_rectangle(visible, &client);
     if (only) {
         POINT corner = WindowOriginInRoot(w);
-        cairo_rectangle_int_t r{corner.x + only->left, corner.y + only->top, Width(*only), Height(*only)};
-        cairo_region_intersect_rectangle(visible, &r);
+        cairo_region_t* moved = cairo_region_copy(only);
+        cairo_region_translate(moved, corner.x, corner.y);
+        cairo_region_intersect(visible, moved);
+        cairo_region_destroy(moved);
     }
     MarkChanged(RootOf(w), visible);
     cairo_region_destroy(visible);
+}
+
+// The rows of a bar that look different once its thumb moved from `was` to
+// `is`: around the two top edges and around the two bottom edges. Between
+// its edges every row of a thumb is the same, and the track's checkerboard
+// follows the surface, so what is drawn again there matches the rest.
+cairo_region_t* ThumbMoveRows(const RECT& bar, const RECT& was, const RECT& is) {
+    constexpr int kEdge = 2;  // a raised edge is two pixels wide
+    cairo_rectangle_int_t tops{bar.left, std::min(was.top, is.top), Width(bar),
+                               std::abs(int(was.top - is.top)) + kEdge};
+    int bottom = std::max(was.bottom, is.bottom);
+    cairo_rectangle_int_t bottoms{bar.left, std::min(was.bottom, is.bottom) - kEdge, Width(bar), 0};
+    bottoms.height = bottom - bottoms.y;
+    cairo_region_t* rows = cairo_region_create_rectangle(&tops);
+    cairo_region_union_rectangle(rows, &bottoms);
+    return rows;
 }
 
 }  // namespace
@@ -167,18 +190,14 @@ void RedrawScrollBarAfter(Window* w, const ScrollState& before) {
         RedrawScrollBar(w);
         return;
     }
-    // Only the rows from the old thumb to the new one look different; the
-    // track's checkerboard follows the surface, so a part of it drawn again
-    // matches the rest.
-    RECT rows{bar.left, std::min(was.thumb.top, is.thumb.top), bar.right, std::max(was.thumb.bottom, is.thumb.bottom)};
-    cairo_rectangle_int_t limitRect{rows.left, rows.top, Width(rows), Height(rows)};
-    cairo_region_t* limit = cairo_region_create_rectangle(&limitRect);
-    HDC hdc = MakeWindowDC(w, false, limit);
-    cairo_region_destroy(limit);
-    if (!hdc) return;
-    DrawScrollBarInto(hdc, w, &rows);
-    platform::gdi::DeleteSurfaceDC(hdc);
-    MarkNonClientChanged(w, &rows);
+    cairo_region_t* rows = ThumbMoveRows(bar, was.thumb, is.thumb);
+    HDC hdc = MakeWindowDC(w, false, rows);
+    if (hdc) {
+        DrawScrollBarInto(hdc, w, rows);
+        platform::gdi::DeleteSurfaceDC(hdc);
+        MarkNonClientChanged(w, rows);
+    }
+    cairo_region_destroy(rows);
 }
 
 }  // namespace platform::user

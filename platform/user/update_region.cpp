@@ -89,8 +89,19 @@ bool HasNonClient(const Window* w) {
 
 bool NeedsPaint(const Window* w) { return w->update && !cairo_region_is_empty(w->update); }
 
+// Whether w or a visible descendant has a frame or a client area to paint.
+// It only reads, so it can look through the tree without the care the
+// painting itself needs; most of a grid has nothing to paint.
+bool HasPaintWork(const Window* w) {
+    if (!(w->style & WS_VISIBLE) || w->dead) return false;
+    if (w->ncDirty || NeedsPaint(w)) return true;
+    for (const Window* c : w->children)
+        if (HasPaintWork(c)) return true;
+    return false;
+}
+
 Window* FindPaint(Window* w, Window* filter) {
-    if (!(w->style & WS_VISIBLE) || w->dead) return nullptr;
+    if (!HasPaintWork(w)) return nullptr;
     if (!w->parent && w->showState == ShowState::kMinimized) return nullptr;
     HWND handle = w->handle;
     PaintNonClientIfDirty(w);

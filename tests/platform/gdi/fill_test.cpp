@@ -21,6 +21,10 @@ TEST_F(SurfaceTest, FillRectCoversLeftTopButNotRightBottom) {
         {"empty width", {5, 5, 5, 9}, 0},
         {"inverted", {12, 8, 2, 3}, 0},
         {"past the surface edges", {-5, -5, 3, 2}, 6},
+        // Spans of up to four pixels and wider ones are written two ways.
+        {"four wide", {2, 3, 6, 5}, 8},
+        {"five wide", {2, 3, 7, 5}, 10},
+        {"thirteen wide", {3, 3, 16, 5}, 26},
     };
     HBRUSH red = CreateSolidBrush(kRed);
     for (const Case& c : cases) {
