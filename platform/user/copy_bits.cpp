@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <functional>
 #include <vector>
 
 #include "platform/gdi/move_pixels.h"
@@ -21,6 +20,7 @@ namespace {
 struct Before {
     RECT place{};           // the window rectangle, parent coordinates
     bool overlaps = false;  // it overlapped a visible sibling: whose pixels are whose is unclear
+    bool moved = false;     // it has a copy in the batch
 };
 
 // A copy still to be made: `to` (top-level client coordinates) gets the
@@ -34,15 +34,28 @@ struct Batch {
     const Window* parent = nullptr;
     Window* root = nullptr;  // whose image it is
     cairo_surface_t* image = nullptr;
-    std::unordered_map<const Window*, Before> before;  // the visible children as the batch began
-    std::vector<PendingCopy> copies;                   // in the order the windows moved
-    std::unordered_set<const Window*> moved;           // the windows those copies are of
+    // The visible children as the batch began, in address order to be found
+    // again. A batch begins at every scroll step, so this is a vector whose
+    // memory stays for the next one rather than a node per child.
+    std::vector<std::pair<const Window*, Before>> before;
+    std::vector<PendingCopy> copies;  // in the order the windows moved
     cairo_region_t* copied = nullptr;                  // the union of the copies' destinations
     bool uniform = true;                               // every copy moves by the same shift
     cairo_region_t* leftOut = nullptr;                 // uncovered areas not invalidated for the copies
 };
 
 Batch g_batch;
+
+Before* Found(const Window* w) {
+    auto at = std::lower_bound(g_batch.before.begin(), g_batch.before.end(), w,
+                               [](const auto& entry, const Window* key) { return std::less<>()(entry.first, key); });
+    return at != g_batch.before.end() && at->first == w ? &at->second : nullptr;
+}
+
+bool MovedInBatch(const Window* w) {
+    const Before* found = Found(w);
+    return found && found->moved;
+}
 
 RECT Offset(RECT r, POINT by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
 
@@ -75,16 +88,16 @@ void Begin(const Window* moved, const RECT& oldWindow) {
     g_batch.parent = moved->parent;
     g_batch.root = RootOf(const_cast<Window*>(moved));
     g_batch.image = g_batch.root->surface;
-    std::vector<std::pair<const Window*, Before>> children;
+    std::vector<std::pair<const Window*, Before>>& children = g_batch.before;
     children.reserve(moved->parent->children.size());
     for (const Window* c : moved->parent->children) {
         if (!(c->style & WS_VISIBLE)) continue;
         RECT place = c == moved ? oldWindow : c->windowRect;
-        if (place.right > place.left && place.bottom > place.top) children.push_back({c, Before{place, false}});
+        if (place.right > place.left && place.bottom > place.top) children.push_back({c, Before{place}});
     }
     MarkOverlaps(children);
-    g_batch.before.reserve(children.size());
-    for (auto& [c, before] : children) g_batch.before.emplace(c, before);
+    std::sort(children.begin(), children.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
 }
 
 // What of the window's old place showed its own, finished pixels: inside
@@ -299,11 +312,11 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     if (!root->surface || !IsVisibleChain(w) || root->showState == ShowState::kMinimized) return nullptr;
     // A window that moves again (a second scroll before anything drew) ends
     // the batch: each batch is then one move of each window.
-    bool again = g_batch.moved.count(w) != 0;
+    bool again = MovedInBatch(w);
     if (g_batch.parent != w->parent || g_batch.image != root->surface || again) Begin(w, oldWindow);
-    auto found = g_batch.before.find(w);
-    if (found == g_batch.before.end() || found->second.overlaps) return nullptr;
-    const RECT& place = found->second.place;
+    Before* found = Found(w);
+    if (!found || found->overlaps) return nullptr;
+    const RECT& place = found->place;
     if (Width(place) != Width(w->windowRect) || Height(place) != Height(w->windowRect)) return nullptr;
     POINT shift{w->windowRect.left - place.left, w->windowRect.top - place.top};
 
@@ -332,7 +345,7 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
     if (!g_batch.copied) g_batch.copied = cairo_region_create();
     cairo_region_union(g_batch.copied, copied);
-    g_batch.moved.insert(w);
+    found->moved = true;
     return copied;
 }
 
@@ -345,7 +358,7 @@ void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* reg
     const Window* parent = moved->parent;
     if (g_batch.parent != parent || !g_batch.copied || !g_batch.uniform || !(parent->style & WS_CLIPCHILDREN)) return;
     // A window that moves again uncovers its own copy: the batch ends then.
-    if (g_batch.moved.count(moved) != 0) return;
+    if (MovedInBatch(moved)) return;
     POINT common = g_batch.copies.front().shift;
     if (common.x != shift.x || common.y != shift.y) return;
     POINT origin = ClientOriginInRoot(parent);
@@ -364,7 +377,14 @@ void EndCopyBatch() {
     for (PendingCopy& c : g_batch.copies) cairo_region_destroy(c.to);
     if (g_batch.copied) cairo_region_destroy(g_batch.copied);
     if (g_batch.leftOut) cairo_region_destroy(g_batch.leftOut);
+    // The vectors keep their memory for the next batch.
+    std::vector<std::pair<const Window*, Before>> before = std::move(g_batch.before);
+    std::vector<PendingCopy> copies = std::move(g_batch.copies);
+    before.clear();
+    copies.clear();
     g_batch = Batch{};
+    g_batch.before = std::move(before);
+    g_batch.copies = std::move(copies);
 }
 
 }  // namespace platform::user
