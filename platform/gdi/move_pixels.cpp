@@ -23,6 +23,17 @@ void MovePixelsInPlace(unsigned char* data, int stride, const cairo_region_t* to
     }
     if (shift.y > 0) std::reverse(bands.begin(), bands.end());
     auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+    // Every row of a wide image starts a page of its own, and after a pause
+    // between two scroll steps neither its address nor its pixels are at hand.
+    // Asking for the start of every row first lets the processor fetch them
+    // side by side, instead of one row at a time as the copy reaches it.
+    for (auto [first, last] : bands) {
+        const cairo_rectangle_int_t& r = rects[first];
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            __builtin_prefetch(row(y - shift.y) + r.x - shift.x, 0);
+            __builtin_prefetch(row(y) + r.x, 1);
+        }
+    }
     for (auto [first, last] : bands) {
         int top = rects[first].y, rows = rects[first].height;
         for (int k = 0; k < rows; ++k) {
