@@ -18,7 +18,7 @@ constexpr size_t kRemembered = 4096;
 
 class RenderedRuns {
 public:
-    const RenderedRun* For(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayoutLine* line) {
+    const RenderedRun* For(const FontFace* face, const std::string& utf8, COLORREF colour, PangoLayout* layout) {
         Key key{face, colour, utf8};
         auto found = index_.find(key);
         if (found != index_.end()) {
@@ -30,7 +30,7 @@ public:
             return nullptr;
         }
         seenOnce_.erase(key);
-        RenderedRun run = Draw(colour, line);
+        RenderedRun run = Draw(colour, pango_layout_get_line_readonly(layout, 0));
         long long pixels = Pixels(run);
         if (pixels > kKeptPixels / 4) return Keep(run);  // too large to be worth keeping
         while (!order_.empty() && kept_ + pixels > kKeptPixels) Forget();
@@ -104,9 +104,9 @@ private:
 }  // namespace
 
 const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
-                                 PangoLayoutLine* line) {
+                                 PangoLayout* layout) {
     static auto* runs = new RenderedRuns();
-    return runs->For(face, utf8, colour, line);
+    return runs->For(face, utf8, colour, layout);
 }
 
 }  // namespace platform::gdi

@@ -21,11 +21,12 @@ struct RenderedRun {
     int originX = 0, originY = 0;      // where in it the line's baseline starts
 };
 
-// The run of `utf8` in `face`, drawn in `colour` from `line` (its shaped
-// layout line); an empty image when it has no ink. nullptr the first time a
-// run is asked for: the caller draws it itself. Only a run drawn again is
-// worth an image, and a window's first picture then costs no memory more.
+// The run of `utf8` in `face`, drawn in `colour` from the first line of
+// `layout` (which holds it shaped) when it is not kept yet; an empty image
+// when it has no ink. nullptr the first time a run is asked for: the caller
+// draws it itself. Only a run drawn again is worth an image, and a window's
+// first picture then costs no memory more.
 const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
-                                 PangoLayoutLine* line);
+                                 PangoLayout* layout);
 
 }  // namespace platform::gdi

@@ -23,13 +23,21 @@ PangoLayout* SharedLayout() {
     return layout;
 }
 
+// A text shaped for drawing, with its extents in pixels.
+struct DrawnText {
+    PangoLayout* layout = nullptr;
+    PangoRectangle ink{}, logical{};
+};
+
 // Windows repaint the same labels over and over (a scrolled grid repaints the
 // tiles that come into view), and shaping is most of drawing a short text; so
-// the texts drawn last are kept shaped, each in a layout of its own. Measuring
-// (prefixes while wrapping) uses the shared layout and leaves these alone.
+// the texts drawn last are kept shaped, each in a layout of its own, with
+// their extents: a text drawn again whose image is kept then needs nothing
+// of Pango. Measuring (prefixes while wrapping) uses the shared layout and
+// leaves these alone.
 class DrawnLayouts {
 public:
-    PangoLayout* For(const FontFace* face, const std::string& utf8) {
+    const DrawnText& For(const FontFace* face, const std::string& utf8) {
         Key key{face, utf8};
         auto found = index_.find(key);
         if (found != index_.end()) {
@@ -38,16 +46,18 @@ public:
         }
         if (order_.size() >= kKept) {
             auto& oldest = order_.back();
-            g_object_unref(oldest.second);
+            g_object_unref(oldest.second.layout);
             index_.erase(oldest.first);
             order_.pop_back();
         }
-        PangoLayout* layout = NewPlainLayout();
-        pango_layout_set_font_description(layout, face->description);
-        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        order_.emplace_front(key, layout);
+        DrawnText text;
+        text.layout = NewPlainLayout();
+        pango_layout_set_font_description(text.layout, face->description);
+        pango_layout_set_text(text.layout, utf8.data(), static_cast<int>(utf8.size()));
+        pango_layout_get_pixel_extents(text.layout, &text.ink, &text.logical);
+        order_.emplace_front(key, text);
         index_.emplace(std::move(key), order_.begin());
-        return layout;
+        return order_.front().second;
     }
 
 private:
@@ -62,11 +72,11 @@ private:
             return std::hash<std::string>()(k.utf8) ^ (std::hash<const void*>()(k.face) << 1);
         }
     };
-    std::list<std::pair<Key, PangoLayout*>> order_;  // most recently drawn first
-    std::unordered_map<Key, std::list<std::pair<Key, PangoLayout*>>::iterator, KeyHash> index_;
+    std::list<std::pair<Key, DrawnText>> order_;  // most recently drawn first
+    std::unordered_map<Key, std::list<std::pair<Key, DrawnText>>::iterator, KeyHash> index_;
 };
 
-PangoLayout* DrawnLayout(const FontFace* face, const std::string& utf8) {
+const DrawnText& DrawnLayout(const FontFace* face, const std::string& utf8) {
     static auto* layouts = new DrawnLayouts();
     return layouts->For(face, utf8);
 }
@@ -164,10 +174,9 @@ namespace {
 // scroll brought into view draws every text of a tile, most of them outside
 // what it may paint. The box is generous (a cell's height above and below,
 // the ink's overhang on either side), so only runs surely out are skipped.
-bool ClippedAway(const DeviceContext& dc, PangoLayout* layout, const FontFace& face, int x, int y,
+bool ClippedAway(const DeviceContext& dc, const DrawnText& text, const FontFace& face, int x, int y,
                  const RECT* clipRect) {
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const PangoRectangle &ink = text.ink, &logical = text.logical;
     int left = x + std::min(0, ink.x) - 2, right = x + std::max(logical.width, ink.x + ink.width) + 2;
     int top = y - face.cellHeight, bottom = y + 2 * face.cellHeight;
     if (clipRect) {
@@ -200,16 +209,17 @@ void PaintImage(DeviceContext& dc, const RenderedRun& image, int x, int baseline
 
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
     const FontFace* face = FaceOf(*dc.state.font);
-    PangoLayout* layout = DrawnLayout(face, run.utf8);
+    const DrawnText& text = DrawnLayout(face, run.utf8);
     NoteDrawn(*face, run.utf8);
-    if (ClippedAway(dc, layout, *face, x, y, clipRect)) return;
+    if (ClippedAway(dc, text, *face, x, y, clipRect)) return;
     COLORREF fg = dc.state.textColour;
-    PangoLayoutLine* line = run.utf8.empty() ? nullptr : pango_layout_get_line_readonly(layout, 0);
-    const RenderedRun* image = line ? RenderedRunOf(face, run.utf8, fg, line) : nullptr;
+    const RenderedRun* image = run.utf8.empty() ? nullptr : RenderedRunOf(face, run.utf8, fg, text.layout);
     if (image && OnlyTheImage(dc, run, *face)) {
         PaintImage(dc, *image, x, y + face->ascent, clipRect);
         return;
     }
+    PangoLayout* layout = text.layout;
+    PangoLayoutLine* line = run.utf8.empty() ? nullptr : pango_layout_get_line_readonly(layout, 0);
     cairo_t* cr = SyncCairo(dc);
     cairo_save(cr);
     if (clipRect) {
