@@ -57,15 +57,9 @@ bool MovedInBatch(const Window* w) {
     return found && found->moved;
 }
 
-RECT Offset(RECT r, POINT by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
-
 RECT ClientInRoot(const Window* a) {
     if (!a->parent) return RECT{0, 0, Width(a->clientRect), Height(a->clientRect)};
     return Offset(a->clientRect, ClientOriginInRoot(a->parent));
-}
-
-cairo_rectangle_int_t ToCairo(const RECT& r) {
-    return {r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
 }
 
 // Marks the children that overlap a visible sibling: sorted by top, each is

@@ -67,7 +67,7 @@ void DrawTrack(HDC hdc, const RECT& r, bool pressed) {
 
 bool Meets(const RECT& part, const cairo_region_t* rows) {
     if (!rows) return true;
-    cairo_rectangle_int_t r{part.left, part.top, Width(part), Height(part)};
+    cairo_rectangle_int_t r = ToCairo(part);
     return cairo_region_contains_rectangle(rows, &r) != CAIRO_REGION_OVERLAP_OUT;
 }
 

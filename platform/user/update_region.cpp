@@ -15,15 +15,14 @@
 #include "platform/user/copy_bits.h"
 
 namespace platform::user {
-namespace {
 
 cairo_rectangle_int_t ToCairo(const RECT& r) {
     return {r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
 }
 
-RECT Offset(RECT r, POINT by) {
-    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
-}
+RECT Offset(RECT r, POINT by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+
+namespace {
 
 // A window's rectangle in its top-level's client coordinates.
 RECT InRoot(const Window* w, bool client) {

@@ -18,6 +18,9 @@ enum class Children { kByStyle, kAll, kNone };
 
 // The bounding box of a region; empty for none or an empty one.
 RECT Extents(const cairo_region_t* region);
+// The same rectangle as Cairo's (an inverted one empty).
+cairo_rectangle_int_t ToCairo(const RECT& r);
+RECT Offset(RECT r, POINT by);
 
 // Adds a region (client coordinates of w) to the window's update region, cut
 // to what is visible, and passes it on to the children it covers.
