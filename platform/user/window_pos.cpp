@@ -21,7 +21,7 @@ namespace {
 constexpr UINT kSwpNoCopyBits = 0x0100;
 
 cairo_region_t* RegionOf(const RECT& r) {
-    cairo_rectangle_int_t c{r.left, r.top, std::max(0, int(r.right - r.left)), std::max(0, int(r.bottom - r.top))};
+    cairo_rectangle_int_t c = ToCairo(r);
     return cairo_region_create_rectangle(&c);
 }
 
