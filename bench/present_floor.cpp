@@ -8,7 +8,9 @@
 // 60-row strip is put. Each is timed after the server has been idle for as
 // long as between two notches of the latency tool (150 ms), and each put is
 // followed by an XSync as the tool does, so the figures add up to what the
-// tool sees of a notch before the program does any work of its own.
+// tool sees of a notch before the program does any work of its own. A few
+// are timed again without the pause, to show how much of them is memory the
+// pause let go cold.
 //
 // Run by bench/present-floor on a private Xvfb display.
 #include <X11/Xlib.h>
@@ -31,18 +33,27 @@ constexpr int kWidth = 1004, kHeight = 701;             // the main window's cli
 constexpr int kPanelTop = 176, kPanelHeight = 471;      // the grid panel
 constexpr int kGridWidth = 987, kNotch = 60;            // its client width, one notch
 constexpr int kMoved = kPanelHeight - kNotch;           // rows that stay in view
-constexpr auto kIdle = std::chrono::milliseconds(150);  // between two notches
+constexpr std::chrono::microseconds kIdle{150'000};     // between two notches
 constexpr int kRuns = 40;
 
 double Micros(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// The median of kRuns timings of `step`, each after the server idled.
-double Median(const std::function<void()>& step) {
+// The median of kRuns timings of `step`, each after the server idled (and
+// the client with it) for `idle`, or after the client computed that long.
+enum class Pause { kAsleep, kSpinning };
+double Median(const std::function<void()>& step, std::chrono::microseconds idle = kIdle,
+              Pause pause = Pause::kAsleep) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
-        std::this_thread::sleep_for(kIdle);
+        if (pause == Pause::kAsleep) {
+            std::this_thread::sleep_for(idle);
+        } else {
+            auto end = std::chrono::steady_clock::now() + idle;
+            while (std::chrono::steady_clock::now() < end) {
+            }
+        }
         auto start = std::chrono::steady_clock::now();
         step();
         times.push_back(Micros(std::chrono::steady_clock::now() - start));
@@ -105,7 +116,14 @@ int main() {
     };
 
     double move = Median(moveInImage);
+    // How much of the move is memory gone cold in the pause: right after
+    // another move, after a millisecond asleep, and after the pause spent
+    // computing instead of asleep.
+    double moveWarm = Median(moveInImage, std::chrono::microseconds(0));
+    double moveAfterMillisecond = Median(moveInImage, std::chrono::microseconds(1000));
+    double moveAfterSpinning = Median(moveInImage, kIdle, Pause::kSpinning);
     double panelPut = Median(putPanel);
+    double panelPutWarm = Median(putPanel, std::chrono::microseconds(0));
     double stripPut = Median(putStrip);
     double roundTrip = Median([&] { XSync(display, False); });
     double copyFlush = Median(copyOnServer);
@@ -140,14 +158,19 @@ int main() {
         putStrip();
     });
 
-    std::printf("medians of %d, each after the server idled %lld ms\n", kRuns, static_cast<long long>(kIdle.count()));
+    std::printf("medians of %d, each after the server idled %lld ms unless said\n", kRuns,
+                static_cast<long long>(kIdle.count() / 1000));
     const struct {
         const char* what;
         double micros;
     } rows[] = {
         {"round trip (XSync)", roundTrip},
         {"move 987 x 411 pixels in the client's image", move},
+        {"  the same right after another move", moveWarm},
+        {"  the same after 1 ms asleep", moveAfterMillisecond},
+        {"  the same after 150 ms of the client computing", moveAfterSpinning},
         {"put the panel (1004 x 471) and XSync", panelPut},
+        {"  the same right after another put", panelPutWarm},
         {"put the strip (1004 x 60) and XSync", stripPut},
         {"XCopyArea of the moved rows, until XFlush returns", copyFlush},
         {"XCopyArea of the moved rows and XSync", copySync},
