@@ -40,6 +40,13 @@ double Micros(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
+// Keeps the processor busy for `howLong`, as the program's own work does.
+void Compute(std::chrono::microseconds howLong) {
+    auto end = std::chrono::steady_clock::now() + howLong;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+}
+
 // The median of kRuns timings of `step`, each after the server idled (and
 // the client with it) for `idle`, or after the client computed that long.
 enum class Pause { kAsleep, kSpinning };
@@ -47,13 +54,10 @@ double Median(const std::function<void()>& step, std::chrono::microseconds idle 
               Pause pause = Pause::kAsleep) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
-        if (pause == Pause::kAsleep) {
+        if (pause == Pause::kAsleep)
             std::this_thread::sleep_for(idle);
-        } else {
-            auto end = std::chrono::steady_clock::now() + idle;
-            while (std::chrono::steady_clock::now() < end) {
-            }
-        }
+        else
+            Compute(idle);
         auto start = std::chrono::steady_clock::now();
         step();
         times.push_back(Micros(std::chrono::steady_clock::now() - start));
@@ -147,9 +151,7 @@ int main() {
     constexpr auto kWork = std::chrono::microseconds(400);
     double copyBesideWork = Median([&] {
         copyOnServer();
-        auto end = std::chrono::steady_clock::now() + kWork;
-        while (std::chrono::steady_clock::now() < end) {
-        }
+        Compute(kWork);
         putStrip();
     });
     double copyBesideSleep = Median([&] {
