@@ -10,20 +10,28 @@
 // followed by an XSync as the tool does, so the figures add up to what the
 // tool sees of a notch before the program does any work of its own. A few
 // are timed again without the pause, to show how much of them is memory the
-// pause let go cold.
+// pause let go cold, and a few as they come in a notch, where the server has
+// just sent the input event and the client computes before it puts.
 //
-// Run by bench/present-floor on a private Xvfb display.
+// Run by bench/present-floor on a private Xvfb display, whose process id it
+// is given so that it can tell on which processor the server ran.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -48,16 +56,18 @@ void Compute(std::chrono::microseconds howLong) {
 }
 
 // The median of kRuns timings of `step`, each after the server idled (and
-// the client with it) for `idle`, or after the client computed that long.
+// the client with it) for `idle`, or after the client computed that long,
+// and after `prepare`, which is not timed.
 enum class Pause { kAsleep, kSpinning };
 double Median(const std::function<void()>& step, std::chrono::microseconds idle = kIdle,
-              Pause pause = Pause::kAsleep) {
+              Pause pause = Pause::kAsleep, const std::function<void()>& prepare = {}) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
         if (pause == Pause::kAsleep)
             std::this_thread::sleep_for(idle);
         else
             Compute(idle);
+        if (prepare) prepare();
         auto start = std::chrono::steady_clock::now();
         step();
         times.push_back(Micros(std::chrono::steady_clock::now() - start));
@@ -66,9 +76,23 @@ double Median(const std::function<void()>& step, std::chrono::microseconds idle 
     return times[times.size() / 2];
 }
 
+// The processor a process last ran on (field 39 of its stat), or -1.
+int LastProcessor(long pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    size_t name = stat.rfind(')');
+    if (name == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(name + 2));  // from field 3 on
+    std::string field;
+    for (int i = 3; fields >> field; ++i)
+        if (i == 39) return std::atoi(field.c_str());
+    return -1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    long serverPid = argc > 1 ? std::atol(argv[1]) : 0;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr || !XShmQueryExtension(display)) {
         std::fprintf(stderr, "present_floor: needs an X display with MIT-SHM\n");
@@ -160,6 +184,26 @@ int main() {
         putStrip();
     });
 
+    // As in a notch: the server has just sent the input event, and the
+    // program works for half a millisecond before it puts.
+    auto asInNotch = [&] {
+        XSync(display, False);
+        Compute(std::chrono::microseconds(500));
+    };
+    double roundTripInNotch = Median([&] { XSync(display, False); }, kIdle, Pause::kAsleep, asInNotch);
+    double panelPutInNotch = Median(putPanel, kIdle, Pause::kAsleep, asInNotch);
+    // Woken by the client's request, the server runs on the client's
+    // processor, so whatever it does there adds to the client's work.
+    int sameProcessor = 0;
+    if (serverPid > 0) {
+        for (int i = 0; i < kRuns; ++i) {
+            std::this_thread::sleep_for(kIdle);
+            asInNotch();
+            putPanel();
+            if (LastProcessor(serverPid) == sched_getcpu()) ++sameProcessor;
+        }
+    }
+
     std::printf("medians of %d, each after the server idled %lld ms unless said\n", kRuns,
                 static_cast<long long>(kIdle.count() / 1000));
     const struct {
@@ -180,8 +224,19 @@ int main() {
         {"a notch moved by the server: copy, move, put the strip", serverNotch},
         {"XCopyArea, 400 us of client work, put the strip", copyBesideWork},
         {"XCopyArea, the client asleep 400 us, put the strip", copyBesideSleep},
+        {"as in a notch (the server answered, 500 us of client work):", 0},
+        {"  round trip (XSync)", roundTripInNotch},
+        {"  put the panel and XSync", panelPutInNotch},
     };
-    for (const auto& row : rows) std::printf("  %-56s %6.0f us\n", row.what, row.micros);
+    for (const auto& row : rows) {
+        if (row.micros > 0)
+            std::printf("  %-56s %6.0f us\n", row.what, row.micros);
+        else
+            std::printf("  %s\n", row.what);
+    }
+    if (serverPid > 0)
+        std::printf("  puts after which the server had last run on the client's processor: %d of %d\n",
+                    sameProcessor, kRuns);
 
     XShmDetach(display, &info);
     shmdt(info.shmaddr);
