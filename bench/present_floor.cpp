@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     };
     double roundTripInNotch = Median([&] { XSync(display, False); }, kIdle, Pause::kAsleep, asInNotch);
     double panelPutInNotch = Median(putPanel, kIdle, Pause::kAsleep, asInNotch);
-    // Woken by the client's request, the server runs on the client's
-    // processor, so whatever it does there adds to the client's work.
+    // Whether the server, woken by the client's request, runs on the
+    // client's processor, where whatever it does adds to the client's work.
     int sameProcessor = 0;
     if (serverPid > 0) {
         for (int i = 0; i < kRuns; ++i) {
