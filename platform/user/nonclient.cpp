@@ -120,9 +120,8 @@ cairo_region_t* ThumbMoveRows(const RECT& bar, const RECT& was, const RECT& is) 
     constexpr int kEdge = 2;  // a raised edge is two pixels wide
     cairo_rectangle_int_t tops{bar.left, std::min(was.top, is.top), Width(bar),
                                std::abs(int(was.top - is.top)) + kEdge};
-    int bottom = std::max(was.bottom, is.bottom);
-    cairo_rectangle_int_t bottoms{bar.left, std::min(was.bottom, is.bottom) - kEdge, Width(bar), 0};
-    bottoms.height = bottom - bottoms.y;
+    int lower = std::min(was.bottom, is.bottom) - kEdge, upper = std::max(was.bottom, is.bottom);
+    cairo_rectangle_int_t bottoms{bar.left, lower, Width(bar), upper - lower};
     cairo_region_t* rows = cairo_region_create_rectangle(&tops);
     cairo_region_union_rectangle(rows, &bottoms);
     return rows;
