@@ -79,6 +79,9 @@ public:
     virtual bool MovePresented(const TopLevelState& /*window*/, const cairo_region_t* /*to*/, POINT /*shift*/) {
         return false;
     }
+    // Whether MovePresented may move the window's pixels at all: the window
+    // manager then moves more in the image, for the screen to move too.
+    virtual bool MovesPresented(const TopLevelState& /*window*/) { return false; }
     // An image of exactly width x height that the backend shows without
     // copying it (its own framebuffer for the window), or nullptr when it has
     // none of that size. Asking may replace, and free, the image it gave

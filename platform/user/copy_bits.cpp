@@ -210,12 +210,15 @@ cairo_region_t* MovableOnScreen(const Window* root, const cairo_region_t* to, PO
     return movable;
 }
 
+bool OnScreen(const Window* root) {
+    return root->onBackend && (root->style & WS_VISIBLE) && root->showState != ShowState::kMinimized;
+}
+
 // The copies in `to` are marked changed, less what the screen moved itself
 // (only a screen that shows the window's image, and only in a scroll).
 void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
     NoteCopiedInto(root, to);
-    bool onScreen = root->onBackend && (root->style & WS_VISIBLE) && root->showState != ShowState::kMinimized;
-    if (!shift || !onScreen) {
+    if (!shift || !OnScreen(root)) {
         MarkChanged(root, to);
         return;
     }
@@ -244,14 +247,33 @@ cairo_region_t* ParentRepaints() {
 // Where the parent is about to repaint anyway, the pixels a scroll brings
 // there move too: what lay beside the moved children (the background between
 // tiles) moves with them, so the repaint finds it already as it paints it
-// and has nothing new to present. Nothing the parent repaints can be left
-// wrong by it.
-cairo_region_t* RepaintedAlongside(const cairo_region_t* repainted, POINT shift) {
+// and a screen that moves the pixels itself has nothing new to be shown
+// there. Nothing the parent repaints can be left wrong by it.
+//
+// When the screen is shown every changed pixel instead, only the rows the
+// children's copies pass through move along. There the background between
+// them makes each row of the move one unbroken run, which memory streams
+// faster than the pieces between tiles; a row with no copy in it (the gap
+// between two rows of tiles) is the parent's to paint, and moving it first
+// would only read memory for nothing.
+cairo_region_t* RepaintedAlongside(const cairo_region_t* repainted, POINT shift, bool screenMoves) {
     cairo_region_t* region = cairo_region_copy(repainted);
     cairo_rectangle_int_t source = ToCairo(ClientInRoot(g_batch.parent));
     source.x += shift.x;
     source.y += shift.y;
     cairo_region_intersect_rectangle(region, &source);
+    if (screenMoves) return region;
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(region, &extents);
+    cairo_region_t* rows = cairo_region_create();
+    for (int i = 0; i < cairo_region_num_rectangles(g_batch.copied); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(g_batch.copied, i, &r);
+        cairo_rectangle_int_t band{extents.x, r.y, extents.width, r.height};
+        cairo_region_union_rectangle(rows, &band);
+    }
+    cairo_region_intersect(region, rows);
+    cairo_region_destroy(rows);
     return region;
 }
 
@@ -277,7 +299,8 @@ void MakeCopies() {
         POINT shift = g_batch.copies.front().shift;
         cairo_region_t* to = cairo_region_copy(g_batch.copied);
         cairo_region_t* repainted = ParentRepaints();
-        cairo_region_t* alongside = RepaintedAlongside(repainted, shift);
+        bool screenMoves = OnScreen(g_batch.root) && CurrentBackend().MovesPresented(StateOf(g_batch.root));
+        cairo_region_t* alongside = RepaintedAlongside(repainted, shift, screenMoves);
         cairo_region_union(to, alongside);
         cairo_region_destroy(alongside);
         // All copies move by the same amount (a scroll): made in place.
