@@ -5,7 +5,7 @@
 // window. Destroyed windows wait in a graveyard until no window procedure is
 // running, because a caller up the stack may still hold the record.
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/user/copy_bits.h"
 #include "platform/user/painted_area.h"
@@ -14,16 +14,32 @@
 namespace platform::user {
 namespace {
 
+// The live windows by handle: a handle is its slot's number, counted in
+// steps of four from kFirstHandle, so finding a window (hundreds of times at
+// every scroll step) is an index, not a hash. A destroyed window leaves its
+// slot empty for good, as its handle is never given again: a pointer's worth
+// of memory for each window a run creates.
+constexpr uintptr_t kFirstHandle = 0x10010;
+constexpr uintptr_t kHandleStep = 4;
+
 struct Table {
-    std::unordered_map<uintptr_t, std::unique_ptr<Window>> live;
+    std::vector<std::unique_ptr<Window>> live;
     std::vector<std::unique_ptr<Window>> graveyard;
-    uintptr_t next = 0x10010;
     std::vector<Window*> topLevels;
 };
 
 Table& TheTable() {
     static auto* table = new Table();
     return *table;
+}
+
+// The slot a handle names, or nullptr when it names none there could be.
+std::unique_ptr<Window>* SlotOf(HWND hwnd) {
+    auto& live = TheTable().live;
+    uintptr_t value = reinterpret_cast<uintptr_t>(hwnd);
+    if (value < kFirstHandle || (value - kFirstHandle) % kHandleStep != 0) return nullptr;
+    uintptr_t slot = (value - kFirstHandle) / kHandleStep;
+    return slot < live.size() ? &live[slot] : nullptr;
 }
 
 void FreeWindow(Window* w) {
@@ -41,29 +57,28 @@ void FreeWindow(Window* w) {
 int g_procDepth = 0;
 
 Window* FromHandle(HWND hwnd) {
-    auto& live = TheTable().live;
-    auto it = live.find(reinterpret_cast<uintptr_t>(hwnd));
-    if (it == live.end() || it->second->dead) return nullptr;
-    return it->second.get();
+    std::unique_ptr<Window>* slot = SlotOf(hwnd);
+    if (!slot || !*slot || (*slot)->dead) return nullptr;
+    return slot->get();
 }
 
 HWND NewHandle() {
-    uintptr_t value = TheTable().next;
-    TheTable().next += 4;
-    return reinterpret_cast<HWND>(value);
+    auto& live = TheTable().live;
+    HWND handle = reinterpret_cast<HWND>(kFirstHandle + live.size() * kHandleStep);
+    live.emplace_back();
+    return handle;
 }
 
 void Register(Window* window) {
-    TheTable().live[reinterpret_cast<uintptr_t>(window->handle)].reset(window);
+    std::unique_ptr<Window>* slot = SlotOf(window->handle);
+    if (slot) slot->reset(window);
 }
 
 void Unregister(Window* window) {
-    auto& table = TheTable();
-    auto it = table.live.find(reinterpret_cast<uintptr_t>(window->handle));
-    if (it == table.live.end()) return;
+    std::unique_ptr<Window>* slot = SlotOf(window->handle);
+    if (!slot || slot->get() != window) return;
     FreeWindow(window);
-    table.graveyard.push_back(std::move(it->second));
-    table.live.erase(it);
+    TheTable().graveyard.push_back(std::move(*slot));
 }
 
 void CollectGraveyard() {
@@ -72,8 +87,8 @@ void CollectGraveyard() {
 
 std::vector<Window*> AllWindows() {
     std::vector<Window*> all;
-    for (auto& [handle, w] : TheTable().live)
-        if (!w->dead) all.push_back(w.get());
+    for (auto& w : TheTable().live)
+        if (w && !w->dead) all.push_back(w.get());
     return all;
 }
 

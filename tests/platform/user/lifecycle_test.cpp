@@ -155,6 +155,23 @@ TEST_F(LifecycleTest, HandlesAreNeverReused) {
     }
 }
 
+// Values no window was ever given, near real handles and far from them, name
+// nothing: no lookup reads past the table or lands on a neighbour.
+TEST_F(LifecycleTest, HandlesNoWindowHadNameNothing) {
+    HWND top = MakeTopLevel();
+    HWND child = MakeChild(top, 0, 0, 5, 5);
+    uintptr_t real = reinterpret_cast<uintptr_t>(child);
+    const uintptr_t bogus[] = {0, 1, 4, real - 1, real + 1, real + 2, real + 3, real + 4000, ~uintptr_t(0),
+                               ~uintptr_t(0) - 3};
+    for (uintptr_t value : bogus) {
+        HWND h = reinterpret_cast<HWND>(value);
+        EXPECT_FALSE(IsWindow(h)) << std::hex << value;
+        EXPECT_EQ(GetParent(h), nullptr) << std::hex << value;
+    }
+    EXPECT_TRUE(IsWindow(child));
+    EXPECT_EQ(GetParent(child), top);
+}
+
 TEST_F(LifecycleTest, ClassesAreCaseInsensitiveAndStandardOnesExist) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
