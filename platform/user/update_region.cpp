@@ -106,12 +106,26 @@ Window* FindPaint(Window* w, Window* filter) {
     PaintNonClientIfDirty(w);
     if (!FromHandle(handle)) return nullptr;
     if (NeedsPaint(w) && (!filter || IsDescendantOrSelf(filter, w))) return w;
-    // Children paint bottom first, so that the topmost ends up on top.
-    std::vector<HWND> children;
-    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) children.push_back((*it)->handle);
-    for (HWND child : children)
-        if (Window* c = FromHandle(child))
-            if (Window* found = FindPaint(c, filter)) return found;
+    // Children paint bottom first, so that the topmost ends up on top. Those
+    // with nothing to paint are passed over by looking only; from the first
+    // that has, painting a frame may change the tree, so the rest are visited
+    // by handle, as they were then.
+    for (size_t i = w->children.size(); i-- > 0;) {
+        if (!HasPaintWork(w->children[i])) continue;
+        constexpr size_t kFew = 32;
+        HWND few[kFew];
+        std::vector<HWND> many;
+        HWND* rest = few;
+        if (i + 1 > kFew) {
+            many.resize(i + 1);
+            rest = many.data();
+        }
+        for (size_t j = 0; j <= i; ++j) rest[j] = w->children[i - j]->handle;
+        for (size_t j = 0; j <= i; ++j)
+            if (Window* c = FromHandle(rest[j]))
+                if (Window* found = FindPaint(c, filter)) return found;
+        return nullptr;
+    }
     return nullptr;
 }
 
