@@ -20,9 +20,10 @@
 // The client image is a Cairo image surface; a backend that shows it includes
 // Cairo itself.
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_region cairo_region_t;
 
 namespace platform {
+
+struct Region;
 
 // What a backend needs to know about one top-level window. All rectangles are
 // in screen coordinates; the outer rectangle includes the Windows 10 frame.
@@ -76,7 +77,7 @@ public:
     // true: they need not be presented. The move must take effect on the
     // backend's side in order with what Present shows: after everything
     // presented before it, before everything presented after it.
-    virtual bool MovePresented(const TopLevelState& /*window*/, const cairo_region_t* /*to*/, POINT /*shift*/) {
+    virtual bool MovePresented(const TopLevelState& /*window*/, const Region* /*to*/, POINT /*shift*/) {
         return false;
     }
     // Whether MovePresented may move the window's pixels at all: the window

@@ -20,7 +20,7 @@ DcState CopyState(const DcState& state) {
     Retain(copy.brush);
     Retain(copy.pen);
     Retain(copy.font);
-    copy.clip = cairo_region_copy(state.clip);
+    copy.clip = RegionCopy(state.clip);
     return copy;
 }
 
@@ -28,7 +28,7 @@ void DropState(DcState& state) {
     Release(state.brush);
     Release(state.pen);
     Release(state.font);
-    cairo_region_destroy(state.clip);
+    RegionDestroy(state.clip);
     state.clip = nullptr;
 }
 
@@ -41,8 +41,8 @@ T* Swap(T*& slot, T* object) {
     return previous;
 }
 
-int RegionType(const cairo_region_t* region) {
-    int count = cairo_region_num_rectangles(region);
+int RegionType(const Region* region) {
+    int count = RegionNumRectangles(region);
     return count == 0 ? NULLREGION : count == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -68,10 +68,10 @@ cairo_t* SyncCairo(DeviceContext& dc) {
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     cairo_new_path(cr);
-    int count = cairo_region_num_rectangles(dc.state.clip);
+    int count = RegionNumRectangles(dc.state.clip);
     for (int i = 0; i < count; ++i) {
         cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(dc.state.clip, i, &r);
+        RegionGetRectangle(dc.state.clip, i, &r);
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     }
     cairo_clip(cr);
@@ -81,14 +81,14 @@ cairo_t* SyncCairo(DeviceContext& dc) {
     return cr;
 }
 
-HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const cairo_region_t* clip) {
+HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const Region* clip) {
     if (!surface) return nullptr;
     auto* dc = new DeviceContext();
     dc->surface = cairo_surface_reference(surface);
     dc->origin = origin;
     cairo_rectangle_int_t whole{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-    dc->state.clip = cairo_region_create_rectangle(&whole);
-    if (clip) cairo_region_intersect(dc->state.clip, clip);
+    dc->state.clip = RegionCreateRectangle(&whole);
+    if (clip) RegionIntersect(dc->state.clip, clip);
     Swap(dc->state.brush, DefaultBrush());
     Swap(dc->state.pen, DefaultPen());
     Swap(dc->state.font, DefaultFont());
@@ -108,7 +108,7 @@ void DeleteSurfaceDC(HDC hdc) {
     delete dc;
 }
 
-const cairo_region_t* SurfaceClipOf(HDC hdc) {
+const Region* SurfaceClipOf(HDC hdc) {
     DeviceContext* dc = DcFromHandle(hdc);
     return dc ? dc->state.clip : nullptr;
 }
@@ -193,7 +193,7 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) 
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc) return ERROR_REGION;
     cairo_rectangle_int_t r = SurfaceRect(*dc, left, top, right, bottom);
-    cairo_region_intersect_rectangle(dc->state.clip, &r);
+    RegionIntersectRectangle(dc->state.clip, &r);
     return RegionType(dc->state.clip);
 }
 
@@ -201,7 +201,7 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = DcFromHandle(hdc);
     if (!dc) return ERROR_REGION;
     cairo_rectangle_int_t r = SurfaceRect(*dc, left, top, right, bottom);
-    cairo_region_subtract_rectangle(dc->state.clip, &r);
+    RegionSubtractRectangle(dc->state.clip, &r);
     return RegionType(dc->state.clip);
 }
 

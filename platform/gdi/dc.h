@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/win32.h"
 
 namespace platform::gdi {
@@ -25,7 +26,7 @@ struct DcState {
     int bkMode = OPAQUE;
     POINT position{0, 0};
     POINT viewport{0, 0};
-    cairo_region_t* clip = nullptr;  // surface coordinates, already within the surface
+    Region* clip = nullptr;  // surface coordinates, already within the surface
 };
 
 struct DeviceContext {

@@ -9,9 +9,9 @@
 
 namespace platform::gdi {
 
-void MovePixelsInPlace(unsigned char* data, int stride, const cairo_region_t* to, POINT shift) {
-    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(cairo_region_num_rectangles(to)));
-    for (size_t i = 0; i < rects.size(); ++i) cairo_region_get_rectangle(to, static_cast<int>(i), &rects[i]);
+void MovePixelsInPlace(unsigned char* data, int stride, const Region* to, POINT shift) {
+    std::vector<cairo_rectangle_int_t> rects(static_cast<size_t>(RegionNumRectangles(to)));
+    for (size_t i = 0; i < rects.size(); ++i) RegionGetRectangle(to, static_cast<int>(i), &rects[i]);
     if (shift.x > 0) std::reverse(rects.begin(), rects.end());  // within a row, right to left
     // A region's rectangles come in bands of equal rows; each band's rows go in turn.
     std::vector<std::pair<size_t, size_t>> bands;

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include "platform/gdi/region.h"
 #include "platform/win32.h"
 
 namespace platform::gdi {
@@ -11,6 +12,6 @@ namespace platform::gdi {
 // - source), as all were before the move: rows go top down when the pixels
 // move up and bottom up when they move down, and within a row the pieces go
 // against a sideways move, so every pixel is read before it is overwritten.
-void MovePixelsInPlace(unsigned char* data, int stride, const cairo_region_t* to, POINT shift);
+void MovePixelsInPlace(unsigned char* data, int stride, const Region* to, POINT shift);
 
 }  // namespace platform::gdi

@@ -28,17 +28,17 @@ PixelWriter::~PixelWriter() {
 
 void PixelWriter::ReadClip() {
     clipRead_ = true;
-    int count = cairo_region_num_rectangles(dc_.state.clip);
+    int count = RegionNumRectangles(dc_.state.clip);
     cairo_rectangle_int_t* rects = few_;
     if (count > kFewRectangles) {
         many_.resize(static_cast<size_t>(count));
         rects = many_.data();
     }
-    for (int i = 0; i < count; ++i) cairo_region_get_rectangle(dc_.state.clip, i, &rects[i]);
+    for (int i = 0; i < count; ++i) RegionGetRectangle(dc_.state.clip, i, &rects[i]);
     clipBegin_ = rects;
     clipEnd_ = rects + count;
     cairo_rectangle_int_t extents;
-    cairo_region_get_extents(dc_.state.clip, &extents);
+    RegionGetExtents(dc_.state.clip, &extents);
     clipTop_ = extents.y;
     clipBottom_ = extents.y + extents.height;
 }
@@ -99,7 +99,7 @@ void PixelWriter::Pixel(int x, int y, COLORREF colour, RasterOp op) { Rect(x, y,
 
 COLORREF PixelWriter::Read(int x, int y) const {
     int sx = SurfaceX(dc_, x), sy = SurfaceY(dc_, y);
-    if (!data_ || !cairo_region_contains_point(dc_.state.clip, sx, sy)) return CLR_INVALID;
+    if (!data_ || !RegionContainsPoint(dc_.state.clip, sx, sy)) return CLR_INVALID;
     auto* row = reinterpret_cast<const uint32_t*>(data_ + static_cast<ptrdiff_t>(sy) * stride_);
     return ColourOf(row[sx]);
 }

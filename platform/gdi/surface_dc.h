@@ -8,13 +8,14 @@
 
 #include <cairo.h>
 
+#include "platform/gdi/region.h"
 #include "platform/win32.h"
 
 namespace platform::gdi {
 
 // origin: where logical (0, 0) lies on the surface. clip: the region, in surface
 // coordinates, that drawing may touch; nullptr means the whole surface.
-HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const cairo_region_t* clip);
+HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const Region* clip);
 void DeleteSurfaceDC(HDC hdc);
 
 // The Cairo context behind a DC, for layer-internal drawing (frames, carets),
@@ -22,7 +23,7 @@ void DeleteSurfaceDC(HDC hdc);
 cairo_t* CairoOf(HDC hdc);
 
 // Where the DC may draw now (surface coordinates); nullptr for no DC.
-const cairo_region_t* SurfaceClipOf(HDC hdc);
+const Region* SurfaceClipOf(HDC hdc);
 
 // Fills rect with the classic 50% checkerboard of two colours (scroll-bar track).
 void FillDither(HDC hdc, const RECT* rect, COLORREF a, COLORREF b);

@@ -187,7 +187,7 @@ bool ClippedAway(const DeviceContext& dc, const DrawnText& text, const FontFace&
     }
     if (right <= left || bottom <= top) return true;
     cairo_rectangle_int_t box{SurfaceX(dc, left), SurfaceY(dc, top), right - left, bottom - top};
-    return cairo_region_contains_rectangle(dc.state.clip, &box) == CAIRO_REGION_OVERLAP_OUT;
+    return !RegionOverlapsRectangle(dc.state.clip, &box);
 }
 
 // A run without lines under or through it, over the background: its image

@@ -26,7 +26,7 @@ struct Before {
 // A copy still to be made: `to` (top-level client coordinates) gets the
 // pixels `shift` away from it.
 struct PendingCopy {
-    cairo_region_t* to;
+    Region* to;
     POINT shift;
 };
 
@@ -39,9 +39,9 @@ struct Batch {
     // memory stays for the next one rather than a node per child.
     std::vector<std::pair<const Window*, Before>> before;
     std::vector<PendingCopy> copies;    // in the order the windows moved
-    cairo_region_t* copied = nullptr;   // the union of the copies' destinations
+    Region* copied = nullptr;   // the union of the copies' destinations
     bool uniform = true;                // every copy moves by the same shift
-    cairo_region_t* leftOut = nullptr;  // uncovered areas not invalidated for the copies
+    Region* leftOut = nullptr;  // uncovered areas not invalidated for the copies
 };
 
 Batch g_batch;
@@ -98,34 +98,34 @@ void Begin(const Window* moved, const RECT& oldWindow) {
 // every ancestor's client area and out of covering siblings of the
 // ancestors, less every pending update of it and its descendants. `shift`
 // takes current top-level coordinates of its descendants back to the old place.
-void SubtractPending(cairo_region_t* region, const Window* w, POINT shift) {
+void SubtractPending(Region* region, const Window* w, POINT shift) {
     if (!(w->style & WS_VISIBLE)) return;
     if (w->update) {
-        cairo_region_t* pending = cairo_region_copy(w->update);
+        Region* pending = RegionCopy(w->update);
         POINT origin = ClientOriginInRoot(w);
-        cairo_region_translate(pending, origin.x - shift.x, origin.y - shift.y);
-        cairo_region_subtract(region, pending);
-        cairo_region_destroy(pending);
+        RegionTranslate(pending, origin.x - shift.x, origin.y - shift.y);
+        RegionSubtract(region, pending);
+        RegionDestroy(pending);
     }
     if (w->ncDirty && w->parent) {
         cairo_rectangle_int_t r = ToCairo(Offset(w->windowRect, ClientOriginInRoot(w->parent)));
         r.x -= shift.x;
         r.y -= shift.y;
-        cairo_region_t* frame = cairo_region_create_rectangle(&r);
+        Region* frame = RegionCreateRectangle(&r);
         cairo_rectangle_int_t inner = ToCairo(Offset(ClientInRoot(w), POINT{-shift.x, -shift.y}));
-        cairo_region_subtract_rectangle(frame, &inner);
-        cairo_region_subtract(region, frame);
-        cairo_region_destroy(frame);
+        RegionSubtractRectangle(frame, &inner);
+        RegionSubtract(region, frame);
+        RegionDestroy(frame);
     }
     for (const Window* c : w->children) SubtractPending(region, c, shift);
 }
 
-cairo_region_t* ValidBefore(const Window* w, const RECT& place, POINT shift) {
+Region* ValidBefore(const Window* w, const RECT& place, POINT shift) {
     cairo_rectangle_int_t whole = ToCairo(Offset(place, ClientOriginInRoot(w->parent)));
-    cairo_region_t* region = cairo_region_create_rectangle(&whole);
+    Region* region = RegionCreateRectangle(&whole);
     for (const Window* a = w->parent; a; a = a->parent) {
         cairo_rectangle_int_t inside = ToCairo(ClientInRoot(a));
-        cairo_region_intersect_rectangle(region, &inside);
+        RegionIntersectRectangle(region, &inside);
     }
     for (const Window* x = w->parent; x->parent; x = x->parent) {
         if (!(x->style & WS_CLIPSIBLINGS)) continue;
@@ -133,7 +133,7 @@ cairo_region_t* ValidBefore(const Window* w, const RECT& place, POINT shift) {
             if (sibling == x) break;
             if (!(sibling->style & WS_VISIBLE)) continue;
             cairo_rectangle_int_t r = ToCairo(Offset(sibling->windowRect, ClientOriginInRoot(x->parent)));
-            cairo_region_subtract_rectangle(region, &r);
+            RegionSubtractRectangle(region, &r);
         }
     }
     SubtractPending(region, w, shift);
@@ -149,24 +149,24 @@ struct Pixels {
 // Copies that move by different amounts: each reads from the image as it
 // was before any of them.
 void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copies) {
-    cairo_region_t* from = cairo_region_create();
+    Region* from = RegionCreate();
     for (const PendingCopy& c : copies) {
-        cairo_region_t* source = cairo_region_copy(c.to);
-        cairo_region_translate(source, -c.shift.x, -c.shift.y);
-        cairo_region_union(from, source);
-        cairo_region_destroy(source);
+        Region* source = RegionCopy(c.to);
+        RegionTranslate(source, -c.shift.x, -c.shift.y);
+        RegionUnion(from, source);
+        RegionDestroy(source);
     }
     cairo_rectangle_int_t e;
-    cairo_region_get_extents(from, &e);
-    cairo_region_destroy(from);
+    RegionGetExtents(from, &e);
+    RegionDestroy(from);
     // Every pixel of it is written before it is read.
     std::unique_ptr<uint32_t[]> saved(new uint32_t[size_t(e.width) * size_t(e.height)]);
     for (int y = 0; y < e.height; ++y)
         std::memcpy(&saved[size_t(y) * size_t(e.width)], image.Row(e.y + y) + e.x, size_t(e.width) * 4);
     for (const PendingCopy& c : copies) {
-        for (int i = 0; i < cairo_region_num_rectangles(c.to); ++i) {
+        for (int i = 0; i < RegionNumRectangles(c.to); ++i) {
             cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(c.to, i, &r);
+            RegionGetRectangle(c.to, i, &r);
             for (int y = r.y; y < r.y + r.height; ++y) {
                 size_t at = size_t(y - c.shift.y - e.y) * size_t(e.width) + size_t(r.x - c.shift.x - e.x);
                 std::memcpy(image.Row(y) + r.x, &saved[at], size_t(r.width) * 4);
@@ -181,7 +181,7 @@ void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copie
 bool CopyInOrder(const Pixels& image, const std::vector<PendingCopy>& copies) {
     std::vector<CopyBoxes> boxes(copies.size());
     for (size_t i = 0; i < copies.size(); ++i) {
-        cairo_region_get_extents(copies[i].to, &boxes[i].to);
+        RegionGetExtents(copies[i].to, &boxes[i].to);
         boxes[i].from = boxes[i].to;
         boxes[i].from.x -= copies[i].shift.x;
         boxes[i].from.y -= copies[i].shift.y;
@@ -198,15 +198,15 @@ bool CopyInOrder(const Pixels& image, const std::vector<PendingCopy>& copies) {
 // Those are left out as sources, and as destinations too: a noted area is
 // later compared with its pixels from before the painting, which must stay
 // what the screen shows there, so what lands in it has to be presented.
-cairo_region_t* MovableOnScreen(const Window* root, const cairo_region_t* to, POINT shift) {
-    cairo_region_t* movable = cairo_region_copy(to);
-    cairo_region_t* differs = cairo_region_create();
-    if (root->unpresented) cairo_region_union(differs, root->unpresented);
-    if (const cairo_region_t* noted = NotedArea(root)) cairo_region_union(differs, noted);
-    cairo_region_subtract(movable, differs);
-    cairo_region_translate(differs, shift.x, shift.y);
-    cairo_region_subtract(movable, differs);
-    cairo_region_destroy(differs);
+Region* MovableOnScreen(const Window* root, const Region* to, POINT shift) {
+    Region* movable = RegionCopy(to);
+    Region* differs = RegionCreate();
+    if (root->unpresented) RegionUnion(differs, root->unpresented);
+    if (const Region* noted = NotedArea(root)) RegionUnion(differs, noted);
+    RegionSubtract(movable, differs);
+    RegionTranslate(differs, shift.x, shift.y);
+    RegionSubtract(movable, differs);
+    RegionDestroy(differs);
     return movable;
 }
 
@@ -216,31 +216,31 @@ bool OnScreen(const Window* root) {
 
 // The copies in `to` are marked changed, less what the screen moved itself
 // (only a screen that shows the window's image, and only in a scroll).
-void MarkCopied(Window* root, const cairo_region_t* to, const POINT* shift) {
+void MarkCopied(Window* root, const Region* to, const POINT* shift) {
     NoteCopiedInto(root, to);
     if (!shift || !OnScreen(root)) {
         MarkChanged(root, to);
         return;
     }
-    cairo_region_t* movable = MovableOnScreen(root, to, *shift);
-    cairo_region_t* changed = cairo_region_copy(to);
-    if (!cairo_region_is_empty(movable) && CurrentBackend().MovePresented(StateOf(root), movable, *shift))
-        cairo_region_subtract(changed, movable);
+    Region* movable = MovableOnScreen(root, to, *shift);
+    Region* changed = RegionCopy(to);
+    if (!RegionIsEmpty(movable) && CurrentBackend().MovePresented(StateOf(root), movable, *shift))
+        RegionSubtract(changed, movable);
     MarkChanged(root, changed);
-    cairo_region_destroy(changed);
-    cairo_region_destroy(movable);
+    RegionDestroy(changed);
+    RegionDestroy(movable);
 }
 
 // What the parent is about to repaint (top-level client coordinates).
-cairo_region_t* ParentRepaints() {
+Region* ParentRepaints() {
     const Window* parent = g_batch.parent;
-    if (!parent || !parent->update) return cairo_region_create();
-    cairo_region_t* region = cairo_region_copy(parent->update);
+    if (!parent || !parent->update) return RegionCreate();
+    Region* region = RegionCopy(parent->update);
     POINT origin = ClientOriginInRoot(parent);
-    cairo_region_translate(region, origin.x, origin.y);
-    cairo_region_t* visible = VisibleRegion(parent, true);
-    cairo_region_intersect(region, visible);
-    cairo_region_destroy(visible);
+    RegionTranslate(region, origin.x, origin.y);
+    Region* visible = VisibleRegion(parent, true);
+    RegionIntersect(region, visible);
+    RegionDestroy(visible);
     return region;
 }
 
@@ -256,24 +256,24 @@ cairo_region_t* ParentRepaints() {
 // faster than the pieces between tiles; a row with no copy in it (the gap
 // between two rows of tiles) is the parent's to paint, and moving it first
 // would only read memory for nothing.
-cairo_region_t* RepaintedAlongside(const cairo_region_t* repainted, POINT shift, bool screenMoves) {
-    cairo_region_t* region = cairo_region_copy(repainted);
+Region* RepaintedAlongside(const Region* repainted, POINT shift, bool screenMoves) {
+    Region* region = RegionCopy(repainted);
     cairo_rectangle_int_t source = ToCairo(ClientInRoot(g_batch.parent));
     source.x += shift.x;
     source.y += shift.y;
-    cairo_region_intersect_rectangle(region, &source);
+    RegionIntersectRectangle(region, &source);
     if (screenMoves) return region;
     cairo_rectangle_int_t extents;
-    cairo_region_get_extents(region, &extents);
-    cairo_region_t* rows = cairo_region_create();
-    for (int i = 0; i < cairo_region_num_rectangles(g_batch.copied); ++i) {
+    RegionGetExtents(region, &extents);
+    Region* rows = RegionCreate();
+    for (int i = 0; i < RegionNumRectangles(g_batch.copied); ++i) {
         cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(g_batch.copied, i, &r);
+        RegionGetRectangle(g_batch.copied, i, &r);
         cairo_rectangle_int_t band{extents.x, r.y, extents.width, r.height};
-        cairo_region_union_rectangle(rows, &band);
+        RegionUnionRectangle(rows, &band);
     }
-    cairo_region_intersect(region, rows);
-    cairo_region_destroy(rows);
+    RegionIntersect(region, rows);
+    RegionDestroy(rows);
     return region;
 }
 
@@ -284,9 +284,9 @@ void StopLeavingOut() {
     if (!g_batch.leftOut) return;
     NoteUncovered(g_batch.root, g_batch.leftOut);
     POINT origin = ClientOriginInRoot(g_batch.parent);
-    cairo_region_translate(g_batch.leftOut, -origin.x, -origin.y);
+    RegionTranslate(g_batch.leftOut, -origin.x, -origin.y);
     InvalidateRegion(const_cast<Window*>(g_batch.parent), g_batch.leftOut, true, Children::kAll);
-    cairo_region_destroy(g_batch.leftOut);
+    RegionDestroy(g_batch.leftOut);
     g_batch.leftOut = nullptr;
 }
 
@@ -297,12 +297,12 @@ void MakeCopies() {
     Pixels pixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image)};
     if (g_batch.uniform) {
         POINT shift = g_batch.copies.front().shift;
-        cairo_region_t* to = cairo_region_copy(g_batch.copied);
-        cairo_region_t* repainted = ParentRepaints();
+        Region* to = RegionCopy(g_batch.copied);
+        Region* repainted = ParentRepaints();
         bool screenMoves = OnScreen(g_batch.root) && CurrentBackend().MovesPresented(StateOf(g_batch.root));
-        cairo_region_t* alongside = RepaintedAlongside(repainted, shift, screenMoves);
-        cairo_region_union(to, alongside);
-        cairo_region_destroy(alongside);
+        Region* alongside = RepaintedAlongside(repainted, shift, screenMoves);
+        RegionUnion(to, alongside);
+        RegionDestroy(alongside);
         // All copies move by the same amount (a scroll): made in place.
         platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
         cairo_surface_mark_dirty(image);
@@ -310,10 +310,10 @@ void MakeCopies() {
         // What the parent repaints where nothing moved to (the strip a scroll
         // brings into view) still shows what moved away: its repaint goes to
         // the screen as it is, without being compared with those pixels.
-        cairo_region_subtract(repainted, to);
+        RegionSubtract(repainted, to);
         NoteUncovered(g_batch.root, repainted);
-        cairo_region_destroy(repainted);
-        cairo_region_destroy(to);
+        RegionDestroy(repainted);
+        RegionDestroy(to);
     } else {
         if (!CopyInOrder(pixels, g_batch.copies)) CopyThroughSaved(pixels, g_batch.copies);
         cairo_surface_mark_dirty(image);
@@ -323,7 +323,7 @@ void MakeCopies() {
 
 }  // namespace
 
-cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
+Region* CopyMovedBits(Window* w, const RECT& oldWindow) {
     if (!w->parent) return nullptr;
     Window* root = RootOf(w);
     if (!root->surface || !IsVisibleChain(w) || root->showState == ShowState::kMinimized) return nullptr;
@@ -337,21 +337,21 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
     if (Width(place) != Width(w->windowRect) || Height(place) != Height(w->windowRect)) return nullptr;
     POINT shift{w->windowRect.left - place.left, w->windowRect.top - place.top};
 
-    cairo_region_t* copied = ValidBefore(w, place, shift);
-    cairo_region_translate(copied, shift.x, shift.y);
-    cairo_region_t* visible = VisibleRegion(w, false);
-    cairo_region_intersect(copied, visible);
-    cairo_region_destroy(visible);
+    Region* copied = ValidBefore(w, place, shift);
+    RegionTranslate(copied, shift.x, shift.y);
+    Region* visible = VisibleRegion(w, false);
+    RegionIntersect(copied, visible);
+    RegionDestroy(visible);
     // Both ends lie on the image.
     cairo_rectangle_int_t bounds{0, 0, cairo_image_surface_get_width(root->surface),
                                  cairo_image_surface_get_height(root->surface)};
-    cairo_region_intersect_rectangle(copied, &bounds);
+    RegionIntersectRectangle(copied, &bounds);
     cairo_rectangle_int_t source = bounds;
     source.x += shift.x;
     source.y += shift.y;
-    cairo_region_intersect_rectangle(copied, &source);
-    if (cairo_region_is_empty(copied)) {
-        cairo_region_destroy(copied);
+    RegionIntersectRectangle(copied, &source);
+    if (RegionIsEmpty(copied)) {
+        RegionDestroy(copied);
         return nullptr;
     }
     // Made when the batch ends, before anything reads or draws the image.
@@ -359,9 +359,9 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow) {
         POINT first = g_batch.copies.front().shift;
         if (g_batch.uniform && (first.x != shift.x || first.y != shift.y)) StopLeavingOut();
     }
-    g_batch.copies.push_back(PendingCopy{cairo_region_copy(copied), shift});
-    if (!g_batch.copied) g_batch.copied = cairo_region_create();
-    cairo_region_union(g_batch.copied, copied);
+    g_batch.copies.push_back(PendingCopy{RegionCopy(copied), shift});
+    if (!g_batch.copied) g_batch.copied = RegionCreate();
+    RegionUnion(g_batch.copied, copied);
     found->moved = true;
     return copied;
 }
@@ -371,7 +371,7 @@ void EndCopyBatchBeforeDrawing(const Window* w, bool client) {
     EndCopyBatch();
 }
 
-void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* region) {
+void LeaveOutPendingCopies(const Window* moved, POINT shift, Region* region) {
     const Window* parent = moved->parent;
     if (g_batch.parent != parent || !g_batch.copied || !g_batch.uniform || !(parent->style & WS_CLIPCHILDREN)) return;
     // A window that moves again uncovers its own copy: the batch ends then.
@@ -379,21 +379,21 @@ void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* reg
     POINT common = g_batch.copies.front().shift;
     if (common.x != shift.x || common.y != shift.y) return;
     POINT origin = ClientOriginInRoot(parent);
-    cairo_region_translate(region, origin.x, origin.y);
-    cairo_region_t* left = cairo_region_copy(region);
-    cairo_region_intersect(left, g_batch.copied);
-    if (!g_batch.leftOut) g_batch.leftOut = cairo_region_create();
-    cairo_region_union(g_batch.leftOut, left);
-    cairo_region_destroy(left);
-    cairo_region_subtract(region, g_batch.copied);
-    cairo_region_translate(region, -origin.x, -origin.y);
+    RegionTranslate(region, origin.x, origin.y);
+    Region* left = RegionCopy(region);
+    RegionIntersect(left, g_batch.copied);
+    if (!g_batch.leftOut) g_batch.leftOut = RegionCreate();
+    RegionUnion(g_batch.leftOut, left);
+    RegionDestroy(left);
+    RegionSubtract(region, g_batch.copied);
+    RegionTranslate(region, -origin.x, -origin.y);
 }
 
 void EndCopyBatch() {
     MakeCopies();
-    for (PendingCopy& c : g_batch.copies) cairo_region_destroy(c.to);
-    if (g_batch.copied) cairo_region_destroy(g_batch.copied);
-    if (g_batch.leftOut) cairo_region_destroy(g_batch.leftOut);
+    for (PendingCopy& c : g_batch.copies) RegionDestroy(c.to);
+    if (g_batch.copied) RegionDestroy(g_batch.copied);
+    if (g_batch.leftOut) RegionDestroy(g_batch.leftOut);
     // The vectors keep their memory for the next batch.
     std::vector<std::pair<const Window*, Before>> before = std::move(g_batch.before);
     std::vector<PendingCopy> copies = std::move(g_batch.copies);

@@ -30,7 +30,7 @@ namespace platform::user {
 // of its new place (top-level client coordinates) that now shows its own
 // pixels; nullptr when nothing could be copied. The caller invalidates the
 // rest and destroys the region.
-cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
+Region* CopyMovedBits(Window* w, const RECT& oldWindow);
 
 // Takes out of `region` (the parent's client coordinates), which the move of
 // child `moved` by `shift` uncovered, what other children of the same scroll
@@ -40,7 +40,7 @@ cairo_region_t* CopyMovedBits(Window* w, const RECT& oldWindow);
 // same shift) of a parent that clips its children, so nothing else shows
 // there; a later move by another shift invalidates what was left out after
 // all.
-void LeaveOutPendingCopies(const Window* moved, POINT shift, cairo_region_t* region);
+void LeaveOutPendingCopies(const Window* moved, POINT shift, Region* region);
 
 // The image is about to change by other means, or the tree is: forgets the
 // saved pixels and places.

@@ -30,9 +30,9 @@ void HideForDestroy(Window* w) {
     w->style &= ~WS_VISIBLE;
     if (!w->parent) return;
     cairo_rectangle_int_t r{w->windowRect.left, w->windowRect.top, Width(w->windowRect), Height(w->windowRect)};
-    cairo_region_t* region = cairo_region_create_rectangle(&r);
+    Region* region = RegionCreateRectangle(&r);
     InvalidateRegion(w->parent, region, true, Children::kAll);
-    cairo_region_destroy(region);
+    RegionDestroy(region);
 }
 
 void ReleaseInputFrom(Window* w) {

@@ -65,15 +65,15 @@ void DrawTrack(HDC hdc, const RECT& r, bool pressed) {
     }
 }
 
-bool Meets(const RECT& part, const cairo_region_t* rows) {
+bool Meets(const RECT& part, const Region* rows) {
     if (!rows) return true;
     cairo_rectangle_int_t r = ToCairo(part);
-    return cairo_region_contains_rectangle(rows, &r) != CAIRO_REGION_OVERLAP_OUT;
+    return RegionOverlapsRectangle(rows, &r);
 }
 
 // The whole bar, or (with `rows`, window coordinates, to which the DC's clip
 // already keeps) only the parts that reach into them.
-void DrawScrollBarInto(HDC hdc, const Window* w, const cairo_region_t* rows = nullptr) {
+void DrawScrollBarInto(HDC hdc, const Window* w, const Region* rows = nullptr) {
     RECT bar = ScrollBarRect(w);
     if (Height(bar) <= 0) return;
     ScrollPress press = CurrentScrollPress(w);
@@ -96,34 +96,34 @@ void DrawScrollBarInto(HDC hdc, const Window* w, const cairo_region_t* rows = nu
 // Non-client drawing changes only what lies outside the client area: a
 // scroll bar redrawn during a scroll does not make the moved client pixels
 // go to the screen again. `only` (window coordinates) narrows it further.
-void MarkNonClientChanged(Window* w, const cairo_region_t* only = nullptr) {
-    cairo_region_t* visible = VisibleRegion(w, false);
+void MarkNonClientChanged(Window* w, const Region* only = nullptr) {
+    Region* visible = VisibleRegion(w, false);
     POINT origin = ClientOriginInRoot(w);
     cairo_rectangle_int_t client{origin.x, origin.y, Width(w->clientRect), Height(w->clientRect)};
-    cairo_region_subtract_rectangle(visible, &client);
+    RegionSubtractRectangle(visible, &client);
     if (only) {
         POINT corner = WindowOriginInRoot(w);
-        cairo_region_t* moved = cairo_region_copy(only);
-        cairo_region_translate(moved, corner.x, corner.y);
-        cairo_region_intersect(visible, moved);
-        cairo_region_destroy(moved);
+        Region* moved = RegionCopy(only);
+        RegionTranslate(moved, corner.x, corner.y);
+        RegionIntersect(visible, moved);
+        RegionDestroy(moved);
     }
     MarkChanged(RootOf(w), visible);
-    cairo_region_destroy(visible);
+    RegionDestroy(visible);
 }
 
 // The rows of a bar that look different once its thumb moved from `was` to
 // `is`: around the two top edges and around the two bottom edges. Between
 // its edges every row of a thumb is the same, and the track's checkerboard
 // follows the surface, so what is drawn again there matches the rest.
-cairo_region_t* ThumbMoveRows(const RECT& bar, const RECT& was, const RECT& is) {
+Region* ThumbMoveRows(const RECT& bar, const RECT& was, const RECT& is) {
     constexpr int kEdge = 2;  // a raised edge is two pixels wide
     cairo_rectangle_int_t tops{bar.left, std::min(was.top, is.top), Width(bar),
                                std::abs(int(was.top - is.top)) + kEdge};
     int lower = std::min(was.bottom, is.bottom) - kEdge, upper = std::max(was.bottom, is.bottom);
     cairo_rectangle_int_t bottoms{bar.left, lower, Width(bar), upper - lower};
-    cairo_region_t* rows = cairo_region_create_rectangle(&tops);
-    cairo_region_union_rectangle(rows, &bottoms);
+    Region* rows = RegionCreateRectangle(&tops);
+    RegionUnionRectangle(rows, &bottoms);
     return rows;
 }
 
@@ -189,14 +189,14 @@ void RedrawScrollBarAfter(Window* w, const ScrollState& before) {
         RedrawScrollBar(w);
         return;
     }
-    cairo_region_t* rows = ThumbMoveRows(bar, was.thumb, is.thumb);
+    Region* rows = ThumbMoveRows(bar, was.thumb, is.thumb);
     HDC hdc = MakeWindowDC(w, false, rows);
     if (hdc) {
         DrawScrollBarInto(hdc, w, rows);
         platform::gdi::DeleteSurfaceDC(hdc);
         MarkNonClientChanged(w, rows);
     }
-    cairo_region_destroy(rows);
+    RegionDestroy(rows);
 }
 
 }  // namespace platform::user

@@ -23,22 +23,22 @@ void Validate(Window* w, const RECT* rect, bool children) {
         if (rect) {
             cairo_rectangle_int_t r{rect->left, rect->top, std::max(0, int(rect->right - rect->left)),
                                     std::max(0, int(rect->bottom - rect->top))};
-            cairo_region_subtract_rectangle(w->update, &r);
+            RegionSubtractRectangle(w->update, &r);
         } else {
-            cairo_region_destroy(w->update);
+            RegionDestroy(w->update);
             w->update = nullptr;
         }
     }
-    if (!w->update || cairo_region_is_empty(w->update)) w->erase = false;
+    if (!w->update || RegionIsEmpty(w->update)) w->erase = false;
     if (!children) return;
     for (Window* c : w->children) Validate(c, nullptr, true);
 }
 
 // The whole visible client area of a window, as a changed area of its image.
 void MarkClientChanged(Window* w) {
-    cairo_region_t* visible = VisibleRegion(w, true);
+    Region* visible = VisibleRegion(w, true);
     MarkChanged(RootOf(w), visible);
-    cairo_region_destroy(visible);
+    RegionDestroy(visible);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     // Moves still to be copied are made while the update region is still the
     // window's: what it is about to repaint moves with them.
     EndCopyBatch();
-    cairo_region_t* region = w->update ? w->update : cairo_region_create();
+    Region* region = w->update ? w->update : RegionCreate();
     w->update = nullptr;
     bool erase = w->erase;
     w->erase = false;
@@ -115,8 +115,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     paint->rcPaint = Extents(region);
     // What the DC can reach is presented as far as the painting really
     // changes it: the update region less the children and siblings over it.
-    if (const cairo_region_t* reach = platform::gdi::SurfaceClipOf(hdc)) NotePainting(RootOf(w), reach);
-    cairo_region_destroy(region);
+    if (const Region* reach = platform::gdi::SurfaceClipOf(hdc)) NotePainting(RootOf(w), reach);
+    RegionDestroy(region);
     // A window whose class has no brush leaves the erasing to its painting.
     paint->fErase = erase && hdc ? !SendMessageW(hwnd, WM_ERASEBKGND, WPARAM(hdc), 0) : FALSE;
     return hdc;

@@ -23,9 +23,9 @@ struct Noted {
 };
 
 struct Notes {
-    cairo_region_t* area = nullptr;  // the union of the noted rectangles
+    Region* area = nullptr;  // the union of the noted rectangles
     std::vector<Noted> rects;
-    cairo_region_t* uncovered = nullptr;  // uncovered by moves, not yet painted
+    Region* uncovered = nullptr;  // uncovered by moves, not yet painted
 };
 
 std::unordered_map<const Window*, Notes>& AllNotes() {
@@ -82,62 +82,62 @@ RECT Changed(cairo_surface_t* image, const Noted& noted) {
 }
 
 void Drop(Notes& notes) {
-    if (notes.area) cairo_region_destroy(notes.area);
-    if (notes.uncovered) cairo_region_destroy(notes.uncovered);
+    if (notes.area) RegionDestroy(notes.area);
+    if (notes.uncovered) RegionDestroy(notes.uncovered);
     notes = Notes{};
 }
 
 // What of `fresh` lies where a move uncovered: marked changed and taken out.
-void TakeUncovered(Window* top, Notes& notes, cairo_region_t* fresh) {
+void TakeUncovered(Window* top, Notes& notes, Region* fresh) {
     if (!notes.uncovered) return;
-    cairo_region_t* common = cairo_region_copy(fresh);
-    cairo_region_intersect(common, notes.uncovered);
-    if (!cairo_region_is_empty(common)) {
+    Region* common = RegionCopy(fresh);
+    RegionIntersect(common, notes.uncovered);
+    if (!RegionIsEmpty(common)) {
         MarkChanged(top, common);
-        cairo_region_subtract(fresh, common);
-        cairo_region_subtract(notes.uncovered, common);
+        RegionSubtract(fresh, common);
+        RegionSubtract(notes.uncovered, common);
     }
-    cairo_region_destroy(common);
+    RegionDestroy(common);
 }
 
 }  // namespace
 
-void NotePainting(Window* top, const cairo_region_t* area) {
+void NotePainting(Window* top, const Region* area) {
     if (!top->surface || !area) return;
-    cairo_region_t* fresh = cairo_region_copy(area);
+    Region* fresh = RegionCopy(area);
     cairo_rectangle_int_t bounds{0, 0, cairo_image_surface_get_width(top->surface),
                                  cairo_image_surface_get_height(top->surface)};
-    cairo_region_intersect_rectangle(fresh, &bounds);
+    RegionIntersectRectangle(fresh, &bounds);
     Notes& notes = AllNotes()[top];
-    if (top->unpresented) cairo_region_subtract(fresh, top->unpresented);
-    if (notes.area) cairo_region_subtract(fresh, notes.area);
+    if (top->unpresented) RegionSubtract(fresh, top->unpresented);
+    if (notes.area) RegionSubtract(fresh, notes.area);
     TakeUncovered(top, notes, fresh);
-    if (cairo_region_is_empty(fresh)) {
-        cairo_region_destroy(fresh);
+    if (RegionIsEmpty(fresh)) {
+        RegionDestroy(fresh);
         return;
     }
     cairo_surface_flush(top->surface);
-    for (int i = 0; i < cairo_region_num_rectangles(fresh); ++i) {
+    for (int i = 0; i < RegionNumRectangles(fresh); ++i) {
         cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(fresh, i, &r);
+        RegionGetRectangle(fresh, i, &r);
         notes.rects.push_back(Note(top->surface, r));
     }
-    if (!notes.area) notes.area = cairo_region_create();
-    cairo_region_union(notes.area, fresh);
-    cairo_region_destroy(fresh);
+    if (!notes.area) notes.area = RegionCreate();
+    RegionUnion(notes.area, fresh);
+    RegionDestroy(fresh);
 }
 
-void NoteUncovered(Window* top, const cairo_region_t* area) {
-    if (!top->surface || !area || cairo_region_is_empty(area)) return;
+void NoteUncovered(Window* top, const Region* area) {
+    if (!top->surface || !area || RegionIsEmpty(area)) return;
     Notes& notes = AllNotes()[top];
-    if (!notes.uncovered) notes.uncovered = cairo_region_create();
-    cairo_region_union(notes.uncovered, area);
+    if (!notes.uncovered) notes.uncovered = RegionCreate();
+    RegionUnion(notes.uncovered, area);
 }
 
-void NoteCopiedInto(Window* top, const cairo_region_t* area) {
+void NoteCopiedInto(Window* top, const Region* area) {
     auto found = AllNotes().find(top);
     if (found == AllNotes().end() || !found->second.uncovered) return;
-    cairo_region_subtract(found->second.uncovered, area);
+    RegionSubtract(found->second.uncovered, area);
 }
 
 void AddPaintedChanges(Window* top) {
@@ -165,7 +165,7 @@ void ForgetPainting(Window* top) {
     AllNotes().erase(found);
 }
 
-const cairo_region_t* NotedArea(const Window* top) {
+const Region* NotedArea(const Window* top) {
     auto found = AllNotes().find(top);
     return found == AllNotes().end() ? nullptr : found->second.area;
 }

@@ -18,13 +18,13 @@
 namespace platform::user {
 
 // `area` (top-level client coordinates) is about to be painted.
-void NotePainting(Window* top, const cairo_region_t* area);
+void NotePainting(Window* top, const Region* area);
 // `area` (top-level client coordinates) was uncovered by a move and waits to
 // be repainted: painting there goes to the screen without being noted.
-void NoteUncovered(Window* top, const cairo_region_t* area);
+void NoteUncovered(Window* top, const Region* area);
 // Pixels were copied into `area`: what a move uncovered there shows them now,
 // as the screen does once they are presented or moved there.
-void NoteCopiedInto(Window* top, const cairo_region_t* area);
+void NoteCopiedInto(Window* top, const Region* area);
 // Adds what the noted painting changed to the area to present, and forgets
 // the notes.
 void AddPaintedChanges(Window* top);
@@ -32,6 +32,6 @@ void AddPaintedChanges(Window* top);
 void ForgetPainting(Window* top);
 // The area noted and not yet compared (top-level client coordinates): the
 // screen may show other pixels there than the image holds. nullptr when none.
-const cairo_region_t* NotedArea(const Window* top);
+const Region* NotedArea(const Window* top);
 
 }  // namespace platform::user

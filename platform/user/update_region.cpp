@@ -35,9 +35,9 @@ RECT InRoot(const Window* w, bool client) {
     return Offset(client ? w->clientRect : w->windowRect, origin);
 }
 
-void ClipRegionToRect(cairo_region_t* region, const RECT& r) {
+void ClipRegionToRect(Region* region, const RECT& r) {
     cairo_rectangle_int_t c = ToCairo(r);
-    cairo_region_intersect_rectangle(region, &c);
+    RegionIntersectRectangle(region, &c);
 }
 
 bool Overlap(const RECT& a, const RECT& b) {
@@ -46,27 +46,27 @@ bool Overlap(const RECT& a, const RECT& b) {
 
 // The region's bounding box (top-level client coordinates) in the client
 // coordinates of a window whose client area starts at `origin`.
-RECT ExtentsFrom(const cairo_region_t* region, POINT origin) {
+RECT ExtentsFrom(const Region* region, POINT origin) {
     return Offset(Extents(region), POINT{-origin.x, -origin.y});
 }
 
 // Cuts all of `cuts` out of the region in one pass over it: a panel's
 // visible region loses a dozen tiles at once, and each cut on its own would
 // go over every rectangle the ones before it left.
-void SubtractAll(cairo_region_t* region, const std::vector<cairo_rectangle_int_t>& cuts) {
+void SubtractAll(Region* region, const std::vector<cairo_rectangle_int_t>& cuts) {
     if (cuts.empty()) return;
     if (cuts.size() == 1) {
-        cairo_region_subtract_rectangle(region, &cuts[0]);
+        RegionSubtractRectangle(region, &cuts[0]);
         return;
     }
-    cairo_region_t* all = cairo_region_create_rectangles(cuts.data(), static_cast<int>(cuts.size()));
-    cairo_region_subtract(region, all);
-    cairo_region_destroy(all);
+    Region* all = RegionCreateRectangles(cuts.data(), static_cast<int>(cuts.size()));
+    RegionSubtract(region, all);
+    RegionDestroy(all);
 }
 
 // Only the siblings over what is left of the region cut it: a tile of a
 // long grid has dozens above it, nearly all elsewhere.
-void CutCoveringSiblings(cairo_region_t* region, const Window* w) {
+void CutCoveringSiblings(Region* region, const Window* w) {
     std::vector<cairo_rectangle_int_t> cuts;
     for (const Window* x = w; x->parent; x = x->parent) {
         if (!(x->style & WS_CLIPSIBLINGS)) continue;
@@ -86,7 +86,7 @@ bool HasNonClient(const Window* w) {
     return w->parent && (Width(w->windowRect) != Width(w->clientRect) || Height(w->windowRect) != Height(w->clientRect));
 }
 
-bool NeedsPaint(const Window* w) { return w->update && !cairo_region_is_empty(w->update); }
+bool NeedsPaint(const Window* w) { return w->update && !RegionIsEmpty(w->update); }
 
 // Whether w or a visible descendant has a frame or a client area to paint.
 // It only reads, so it can look through the tree without the care the
@@ -131,21 +131,21 @@ Window* FindPaint(Window* w, Window* filter) {
 
 }  // namespace
 
-RECT Extents(const cairo_region_t* region) {
-    if (!region || cairo_region_is_empty(region)) return RECT{0, 0, 0, 0};
+RECT Extents(const Region* region) {
+    if (!region || RegionIsEmpty(region)) return RECT{0, 0, 0, 0};
     cairo_rectangle_int_t e;
-    cairo_region_get_extents(region, &e);
+    RegionGetExtents(region, &e);
     return RECT{e.x, e.y, e.x + e.width, e.y + e.height};
 }
 
-cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) {
+Region* VisibleRegion(const Window* w, bool client, const RECT* within) {
     cairo_rectangle_int_t whole = ToCairo(InRoot(w, client));
-    cairo_region_t* region = cairo_region_create_rectangle(&whole);
+    Region* region = RegionCreateRectangle(&whole);
     if (within) ClipRegionToRect(region, *within);
     const Window* root = w;
     while (root->parent) root = root->parent;
     if (!IsVisibleChain(w) || root->showState == ShowState::kMinimized) {
-        cairo_region_subtract(region, region);
+        RegionSubtract(region, region);
         return region;
     }
     for (const Window* a = w->parent; a; a = a->parent) ClipRegionToRect(region, InRoot(a, true));
@@ -165,39 +165,39 @@ cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within) 
     return region;
 }
 
-void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children) {
+void InvalidateRegion(Window* w, const Region* region, bool erase, Children children) {
     // A scroll's moves mostly uncover nothing the copies do not fill.
-    if (!w || w->dead || cairo_region_is_empty(region) || !IsVisibleChain(w)) return;
+    if (!w || w->dead || RegionIsEmpty(region) || !IsVisibleChain(w)) return;
     RECT extents = Extents(region);
-    cairo_region_t* part = cairo_region_copy(region);
+    Region* part = RegionCopy(region);
     POINT origin = ClientOriginInRoot(w);
     // Only the children over the area asked about cut it.
     RECT asked = extents;
     OffsetRect(&asked, origin.x, origin.y);
-    cairo_region_t* visible = VisibleRegion(w, true, &asked);
-    cairo_region_translate(visible, -origin.x, -origin.y);
-    cairo_region_intersect(part, visible);
-    cairo_region_destroy(visible);
-    if (!cairo_region_is_empty(part)) {
-        if (!w->update) w->update = cairo_region_create();
-        cairo_region_union(w->update, part);
+    Region* visible = VisibleRegion(w, true, &asked);
+    RegionTranslate(visible, -origin.x, -origin.y);
+    RegionIntersect(part, visible);
+    RegionDestroy(visible);
+    if (!RegionIsEmpty(part)) {
+        if (!w->update) w->update = RegionCreate();
+        RegionUnion(w->update, part);
         if (erase) w->erase = true;
     }
-    cairo_region_destroy(part);
+    RegionDestroy(part);
     if (children == Children::kNone || (children == Children::kByStyle && (w->style & WS_CLIPCHILDREN))) return;
     for (Window* c : w->children) {
         if (!(c->style & WS_VISIBLE) || !Overlap(c->windowRect, extents)) continue;
-        cairo_region_t* under = cairo_region_copy(region);
+        Region* under = RegionCopy(region);
         ClipRegionToRect(under, c->windowRect);
-        if (!cairo_region_is_empty(under)) {
-            cairo_region_t* inClient = cairo_region_copy(under);
+        if (!RegionIsEmpty(under)) {
+            Region* inClient = RegionCopy(under);
             ClipRegionToRect(inClient, c->clientRect);
-            if (!cairo_region_equal(inClient, under)) c->ncDirty = true;
-            cairo_region_translate(inClient, -c->clientRect.left, -c->clientRect.top);
+            if (!RegionEqual(inClient, under)) c->ncDirty = true;
+            RegionTranslate(inClient, -c->clientRect.left, -c->clientRect.top);
             InvalidateRegion(c, inClient, erase, children);
-            cairo_region_destroy(inClient);
+            RegionDestroy(inClient);
         }
-        cairo_region_destroy(under);
+        RegionDestroy(under);
     }
 }
 
@@ -206,9 +206,9 @@ void InvalidateRectIn(Window* w, const RECT* rect, bool erase, Children children
     RECT r = rect ? *rect : RECT{0, 0, Width(w->clientRect), Height(w->clientRect)};
     if (r.right <= r.left || r.bottom <= r.top) return;
     cairo_rectangle_int_t c = ToCairo(r);
-    cairo_region_t* region = cairo_region_create_rectangle(&c);
+    Region* region = RegionCreateRectangle(&c);
     InvalidateRegion(w, region, erase, children);
-    cairo_region_destroy(region);
+    RegionDestroy(region);
 }
 
 void InvalidateTree(Window* w, bool erase) {
@@ -247,25 +247,25 @@ void UpdateNow(Window* w, bool children) {
     for (HWND kid : kids) UpdateNow(FromHandle(kid), true);
 }
 
-HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit) {
+HDC MakeWindowDC(const Window* w, bool client, const Region* limit) {
     EndCopyBatchBeforeDrawing(w, client);  // the image is about to change
     const Window* root = w;
     while (root->parent) root = root->parent;
     if (!root->surface) return nullptr;
-    cairo_region_t* clip = VisibleRegion(w, client);
+    Region* clip = VisibleRegion(w, client);
     if (!client) {
         cairo_rectangle_int_t inner = ToCairo(InRoot(w, true));
-        cairo_region_subtract_rectangle(clip, &inner);
+        RegionSubtractRectangle(clip, &inner);
     }
     POINT origin = client ? ClientOriginInRoot(w) : WindowOriginInRoot(w);
     if (limit) {
-        cairo_region_t* moved = cairo_region_copy(limit);
-        cairo_region_translate(moved, origin.x, origin.y);
-        cairo_region_intersect(clip, moved);
-        cairo_region_destroy(moved);
+        Region* moved = RegionCopy(limit);
+        RegionTranslate(moved, origin.x, origin.y);
+        RegionIntersect(clip, moved);
+        RegionDestroy(moved);
     }
     HDC hdc = platform::gdi::CreateSurfaceDC(root->surface, origin, clip);
-    cairo_region_destroy(clip);
+    RegionDestroy(clip);
     return hdc;
 }
 

@@ -17,14 +17,14 @@ namespace platform::user {
 enum class Children { kByStyle, kAll, kNone };
 
 // The bounding box of a region; empty for none or an empty one.
-RECT Extents(const cairo_region_t* region);
+RECT Extents(const Region* region);
 // The same rectangle as Cairo's (an inverted one empty).
 cairo_rectangle_int_t ToCairo(const RECT& r);
 RECT Offset(RECT r, POINT by);
 
 // Adds a region (client coordinates of w) to the window's update region, cut
 // to what is visible, and passes it on to the children it covers.
-void InvalidateRegion(Window* w, const cairo_region_t* region, bool erase, Children children);
+void InvalidateRegion(Window* w, const Region* region, bool erase, Children children);
 void InvalidateRectIn(Window* w, const RECT* rect, bool erase, Children children);
 // The whole window and every descendant, client and non-client.
 void InvalidateTree(Window* w, bool erase);
@@ -35,7 +35,7 @@ void InvalidateTree(Window* w, bool erase);
 // its own children where WS_CLIPCHILDREN asks. The caller destroys it.
 // `within` (top-level client coordinates) limits it to what the caller asks
 // about, so that only the children there are cut out.
-cairo_region_t* VisibleRegion(const Window* w, bool client, const RECT* within = nullptr);
+Region* VisibleRegion(const Window* w, bool client, const RECT* within = nullptr);
 
 // The next window with something to paint, parents before children; windows
 // whose only need is their non-client part are painted on the way.
@@ -47,6 +47,6 @@ void PaintNonClientIfDirty(Window* w);
 
 // A DC on the window's client area (client) or whole rectangle, clipped to its
 // visible part and, if given, to `limit` (client or window coordinates).
-HDC MakeWindowDC(const Window* w, bool client, const cairo_region_t* limit);
+HDC MakeWindowDC(const Window* w, bool client, const Region* limit);
 
 }  // namespace platform::user

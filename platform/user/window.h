@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/region.h"
 #include "platform/user/scrollbar.h"
 #include "platform/win32.h"
 
@@ -81,7 +82,7 @@ struct Window {
     bool onBackend = false;          // the backend has been told about it
 
     // Painting. The update region is in the window's client coordinates.
-    cairo_region_t* update = nullptr;
+    Region* update = nullptr;
     bool erase = false;
     bool ncDirty = false;  // client edge or scroll bar need drawing
 
@@ -89,7 +90,7 @@ struct Window {
 
     // Top-level only: the client pixels, and the area not yet presented.
     cairo_surface_t* surface = nullptr;
-    cairo_region_t* unpresented = nullptr;
+    Region* unpresented = nullptr;
     MINMAXINFO limits{};
 
     bool destroying = false;  // DestroyWindow has begun

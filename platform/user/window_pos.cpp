@@ -20,9 +20,9 @@ namespace {
 // SetWindowPos: do not keep the moved window's pixels.
 constexpr UINT kSwpNoCopyBits = 0x0100;
 
-cairo_region_t* RegionOf(const RECT& r) {
+Region* RegionOf(const RECT& r) {
     cairo_rectangle_int_t c = ToCairo(r);
-    return cairo_region_create_rectangle(&c);
+    return RegionCreateRectangle(&c);
 }
 
 void Reorder(Window* w, HWND after) {
@@ -48,19 +48,19 @@ void UncoverInParent(Window* w, const RECT& oldWindow, bool stillVisible) {
     if (!w->parent) return;
     RECT inside = ParentClient(w), seen;
     if (!IntersectRect(&seen, &oldWindow, &inside)) return;
-    cairo_region_t* region = RegionOf(seen);
+    Region* region = RegionOf(seen);
     if (stillVisible) {
-        cairo_region_t* now = RegionOf(w->windowRect);
-        cairo_region_subtract(region, now);
-        cairo_region_destroy(now);
+        Region* now = RegionOf(w->windowRect);
+        RegionSubtract(region, now);
+        RegionDestroy(now);
         LeaveOutPendingCopies(w, POINT{w->windowRect.left - oldWindow.left, w->windowRect.top - oldWindow.top}, region);
     }
     // The parent's own children under the old place repaint too.
     InvalidateRegion(w->parent, region, true, Children::kAll);
     POINT origin = ClientOriginInRoot(w->parent);
-    cairo_region_translate(region, origin.x, origin.y);
+    RegionTranslate(region, origin.x, origin.y);
     NoteUncovered(RootOf(w), region);
-    cairo_region_destroy(region);
+    RegionDestroy(region);
 }
 
 // What of the window itself must repaint after it was sized in place.
@@ -72,41 +72,41 @@ void InvalidateNewArea(Window* w, const RECT& oldClient) {
         InvalidateRectIn(w, nullptr, true, Children::kByStyle);
         return;
     }
-    cairo_region_t* region = RegionOf(RECT{0, 0, newW, newH});
-    cairo_region_t* old = RegionOf(RECT{0, 0, oldW, oldH});
-    cairo_region_subtract(region, old);
+    Region* region = RegionOf(RECT{0, 0, newW, newH});
+    Region* old = RegionOf(RECT{0, 0, oldW, oldH});
+    RegionSubtract(region, old);
     InvalidateRegion(w, region, true, Children::kByStyle);
-    cairo_region_destroy(region);
-    cairo_region_destroy(old);
+    RegionDestroy(region);
+    RegionDestroy(old);
 }
 
 // A child that only moved keeps what it showed; the rest of its new place,
 // and all of it when nothing could be kept, is painted anew.
 void InvalidateMoved(Window* w, const RECT& oldWindow, UINT flags) {
-    cairo_region_t* kept = (flags & kSwpNoCopyBits) ? nullptr : CopyMovedBits(w, oldWindow);
+    Region* kept = (flags & kSwpNoCopyBits) ? nullptr : CopyMovedBits(w, oldWindow);
     if (!kept) {
         InvalidateTree(w, true);
         return;
     }
-    cairo_region_t* rest = VisibleRegion(w, false);
-    cairo_region_subtract(rest, kept);
-    cairo_region_destroy(kept);
+    Region* rest = VisibleRegion(w, false);
+    RegionSubtract(rest, kept);
+    RegionDestroy(kept);
     // A tile of a scroll keeps all it showed: nothing is left to repaint.
-    if (cairo_region_is_empty(rest)) {
-        cairo_region_destroy(rest);
+    if (RegionIsEmpty(rest)) {
+        RegionDestroy(rest);
         return;
     }
     cairo_rectangle_int_t inner;
     POINT client = ClientOriginInRoot(w);
     inner = {client.x, client.y, Width(w->clientRect), Height(w->clientRect)};
-    cairo_region_t* frame = cairo_region_copy(rest);
-    cairo_region_subtract_rectangle(frame, &inner);
-    if (!cairo_region_is_empty(frame)) w->ncDirty = true;
-    cairo_region_destroy(frame);
+    Region* frame = RegionCopy(rest);
+    RegionSubtractRectangle(frame, &inner);
+    if (!RegionIsEmpty(frame)) w->ncDirty = true;
+    RegionDestroy(frame);
     NoteUncovered(RootOf(w), rest);
-    cairo_region_translate(rest, -client.x, -client.y);
+    RegionTranslate(rest, -client.x, -client.y);
     InvalidateRegion(w, rest, true, Children::kAll);
-    cairo_region_destroy(rest);
+    RegionDestroy(rest);
 }
 
 // Whether a child's rectangle lies wholly outside its parent's client area,

@@ -38,18 +38,18 @@ void EnsureSurface(Window* top) {
     top->surface = surface;
 }
 
-void MarkChanged(Window* top, const cairo_region_t* area) {
+void MarkChanged(Window* top, const Region* area) {
     if (!top || !area) return;
-    if (!top->unpresented) top->unpresented = cairo_region_create();
-    cairo_region_union(top->unpresented, area);
+    if (!top->unpresented) top->unpresented = RegionCreate();
+    RegionUnion(top->unpresented, area);
 }
 
 void MarkChangedRect(Window* top, const RECT& area) {
     if (area.right <= area.left || area.bottom <= area.top) return;
     cairo_rectangle_int_t r{area.left, area.top, area.right - area.left, area.bottom - area.top};
-    cairo_region_t* region = cairo_region_create_rectangle(&r);
+    Region* region = RegionCreateRectangle(&r);
     MarkChanged(top, region);
-    cairo_region_destroy(region);
+    RegionDestroy(region);
 }
 
 // Each rectangle of the changed area is presented on its own: an edit box and
@@ -65,36 +65,36 @@ void PresentWindow(Window* top) {
     if (top->onBackend && top->showState != ShowState::kMinimized && top->surface)
         UseWindowImage(top, cairo_image_surface_get_width(top->surface), cairo_image_surface_get_height(top->surface));
     AddPaintedChanges(top);
-    if (!top->unpresented || cairo_region_is_empty(top->unpresented)) return;
+    if (!top->unpresented || RegionIsEmpty(top->unpresented)) return;
     // A hidden window's screen keeps its old pixels: the changes wait until
     // it is shown.
     if (!(top->style & WS_VISIBLE)) return;
-    cairo_region_t* changed = top->unpresented;
+    Region* changed = top->unpresented;
     top->unpresented = nullptr;
     if (!top->surface) {
-        cairo_region_destroy(changed);
+        RegionDestroy(changed);
         return;
     }
     cairo_surface_flush(top->surface);
     constexpr int kMostRectangles = 8;
     TopLevelState state = StateOf(top);
-    int count = cairo_region_num_rectangles(changed);
+    int count = RegionNumRectangles(changed);
     cairo_rectangle_int_t r;
     long long covered = 0;
     for (int i = 0; i < count; ++i) {
-        cairo_region_get_rectangle(changed, i, &r);
+        RegionGetRectangle(changed, i, &r);
         covered += static_cast<long long>(r.width) * r.height;
     }
-    cairo_region_get_extents(changed, &r);
+    RegionGetExtents(changed, &r);
     // Every image costs the screen a round trip; a few pixels more cost less.
     long long box = static_cast<long long>(r.width) * r.height;
     bool asBox = (count > kMostRectangles && covered * 2 >= box) || (count > 1 && covered * 20 >= box * 17);
     for (int i = 0; i < (asBox ? 1 : count); ++i) {
-        if (!asBox) cairo_region_get_rectangle(changed, i, &r);
+        if (!asBox) RegionGetRectangle(changed, i, &r);
         CurrentBackend().Present(state, RECT{r.x, r.y, r.x + r.width, r.y + r.height});
     }
     CurrentBackend().PresentDone(state);
-    cairo_region_destroy(changed);
+    RegionDestroy(changed);
 }
 
 void PresentAll() {

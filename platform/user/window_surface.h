@@ -16,7 +16,7 @@ namespace platform::user {
 // The top-level's image: made at creation, resized keeping its pixels.
 void EnsureSurface(Window* top);
 // Records a changed area (top-level client coordinates) to present.
-void MarkChanged(Window* top, const cairo_region_t* area);
+void MarkChanged(Window* top, const Region* area);
 void MarkChangedRect(Window* top, const RECT& area);
 // Hands every changed area to the backend.
 void PresentAll();

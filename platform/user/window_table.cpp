@@ -45,8 +45,8 @@ std::unique_ptr<Window>* SlotOf(HWND hwnd) {
 void FreeWindow(Window* w) {
     EndCopyBatch();
     ForgetPainting(w);
-    if (w->update) cairo_region_destroy(w->update);
-    if (w->unpresented) cairo_region_destroy(w->unpresented);
+    if (w->update) RegionDestroy(w->update);
+    if (w->unpresented) RegionDestroy(w->unpresented);
     if (w->surface) cairo_surface_destroy(w->surface);
     w->update = w->unpresented = nullptr;
     w->surface = nullptr;

@@ -32,11 +32,11 @@ cairo_surface_t* Resized(cairo_surface_t* old, int width, int height) {
     return image;
 }
 
-long long RegionArea(const cairo_region_t* region) {
+long long RegionArea(const platform::Region* region) {
     long long area = 0;
-    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+    for (int i = 0; i < platform::RegionNumRectangles(region); ++i) {
         cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(region, i, &r);
+        platform::RegionGetRectangle(region, i, &r);
         area += static_cast<long long>(r.width) * r.height;
     }
     return area;
@@ -154,9 +154,9 @@ void HeadlessBackend::Present(const platform::TopLevelState& state, const RECT& 
     cairo_destroy(cr);
 }
 
-bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const cairo_region_t* to, POINT shift) {
+bool HeadlessBackend::MovePresented(const platform::TopLevelState& state, const platform::Region* to, POINT shift) {
     ScreenWindow* w = FindMutable(state.hwnd);
-    if (refuseMoves_ || !w || !state.surface || cairo_region_is_empty(to)) return false;
+    if (refuseMoves_ || !w || !state.surface || platform::RegionIsEmpty(to)) return false;
     // The screen's image takes the window's size first, as a present would.
     int width = SurfaceWidth(state.surface), height = SurfaceHeight(state.surface);
     if (SurfaceWidth(w->pixels) != width || SurfaceHeight(w->pixels) != height)

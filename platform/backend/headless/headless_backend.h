@@ -57,7 +57,7 @@ public:
     void Sync(const platform::TopLevelState& window, unsigned flags) override;
     void Present(const platform::TopLevelState& window, const RECT& dirty) override;
     // Moves the screen's own pixels of the window, unless moves are refused.
-    bool MovePresented(const platform::TopLevelState& window, const cairo_region_t* to, POINT shift) override;
+    bool MovePresented(const platform::TopLevelState& window, const platform::Region* to, POINT shift) override;
     bool MovesPresented(const platform::TopLevelState&) override { return !refuseMoves_; }
     void WaitForInput(int timeoutMs) override;
     DWORD Now() override { return clock_; }

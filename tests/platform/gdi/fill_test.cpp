@@ -128,9 +128,9 @@ TEST_F(SurfaceTest, DrawingKeepsToAClipOfManyPieces) {
          }},
     };
     for (const Clip& clip : clips) {
-        cairo_region_t* region = cairo_region_create();
-        for (const auto& piece : clip.pieces) cairo_region_union_rectangle(region, &piece);
-        for (const auto& hole : clip.holes) cairo_region_subtract_rectangle(region, &hole);
+        platform::Region* region = platform::RegionCreate();
+        for (const auto& piece : clip.pieces) platform::RegionUnionRectangle(region, &piece);
+        for (const auto& hole : clip.holes) platform::RegionSubtractRectangle(region, &hole);
         for (const auto& drawing : drawings) {
             SCOPED_TRACE(std::string(clip.name) + ", " + drawing.name);
             Open(64, 48);
@@ -143,13 +143,13 @@ TEST_F(SurfaceTest, DrawingKeepsToAClipOfManyPieces) {
             int wrong = 0;
             for (int y = 0; y < 48; ++y) {
                 for (int x = 0; x < 64; ++x) {
-                    COLORREF want = cairo_region_contains_point(region, x, y) ? unclipped[size_t(y * 64 + x)] : kWhite;
+                    COLORREF want = platform::RegionContainsPoint(region, x, y) ? unclipped[size_t(y * 64 + x)] : kWhite;
                     if (At(x, y) != want && ++wrong <= 3) ADD_FAILURE() << "at " << x << "," << y;
                 }
             }
             EXPECT_EQ(wrong, 0);
         }
-        cairo_region_destroy(region);
+        platform::RegionDestroy(region);
     }
 }
 
@@ -192,9 +192,9 @@ TEST_F(SurfaceTest, ViewportMovesDrawingButNotTheClip) {
 
 TEST_F(SurfaceTest, SurfaceDcOriginAndClipRegion) {
     cairo_rectangle_int_t visible{20, 10, 10, 10};
-    cairo_region_t* clip = cairo_region_create_rectangle(&visible);
+    platform::Region* clip = platform::RegionCreateRectangle(&visible);
     Open(64, 48, kWhite, POINT{16, 8}, clip);
-    cairo_region_destroy(clip);
+    platform::RegionDestroy(clip);
     HBRUSH red = CreateSolidBrush(kRed);
     RECT r{0, 0, 100, 100};
     FillRect(dc_, &r, red);

@@ -15,7 +15,7 @@ protected:
 
     // Replaces the surface with a fresh one of the given size, filled with `paper`.
     void Open(int width, int height, COLORREF paper = RGB(255, 255, 255), POINT origin = {0, 0},
-              const cairo_region_t* clip = nullptr) {
+              const platform::Region* clip = nullptr) {
         Close();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cr = cairo_create(surface_);
