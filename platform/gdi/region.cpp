@@ -19,10 +19,6 @@ struct Box {
 
 bool SameBox(const Box& a, const Box& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
 
-struct Span {
-    int x1, x2;
-};
-
 enum class Op { kUnion, kIntersect, kSubtract };
 
 }  // namespace
@@ -61,15 +57,10 @@ Region* NewRegion() {
     return new Region();
 }
 
-// Rows being combined, kept from one operation to the next for their memory.
-struct Scratch {
-    std::vector<Box> boxes;
-    std::vector<Span> a, b, out, previous;
-};
-
-Scratch& TheScratch() {
-    thread_local Scratch scratch;
-    return scratch;
+// The boxes being made, kept from one operation to the next for their memory.
+std::vector<Box>& Made() {
+    thread_local std::vector<Box> made;
+    return made;
 }
 
 Box BoxOf(const cairo_rectangle_int_t& r) { return Box{r.x, r.y, r.x + r.width, r.y + r.height}; }
@@ -108,126 +99,187 @@ void ComputeExtents(Region* r) {
     r->extents = e;
 }
 
-// The band of `boxes` that starts at `first`: its end.
-size_t BandEnd(const std::vector<Box>& boxes, size_t first) {
-    size_t end = first;
-    while (end < boxes.size() && boxes[end].y1 == boxes[first].y1) ++end;
-    return end;
+// Where the band that starts at `first` ends.
+const Box* BandEnd(const Box* first, const Box* end) {
+    const Box* at = first;
+    while (at != end && at->y1 == first->y1) ++at;
+    return at;
 }
 
-void SpansOf(const std::vector<Box>& boxes, size_t first, size_t end, std::vector<Span>& spans) {
-    spans.clear();
-    for (size_t i = first; i < end; ++i) spans.push_back(Span{boxes[i].x1, boxes[i].x2});
+// Adds to `out` a span of the slab [top, bottom), joined to the span before
+// it when they meet (only a union's spans can).
+void AddSpan(std::vector<Box>& out, size_t band, int x1, int x2, int top, int bottom) {
+    if (out.size() > band && x1 <= out.back().x2) {
+        out.back().x2 = std::max(out.back().x2, x2);
+        return;
+    }
+    out.push_back(Box{x1, top, x2, bottom});
 }
 
-// Two rows of spans, each sorted and neither overlapping nor touching within
-// itself, combined into a row of the same kind.
-void Combine(const std::vector<Span>& a, const std::vector<Span>& b, Op op, std::vector<Span>& out) {
-    out.clear();
-    size_t i = 0, j = 0;
+// The spans of two bands (each sorted, none overlapping or touching another
+// of its band) combined over the slab [top, bottom).
+void CombineBands(const Box* a, const Box* aEnd, const Box* b, const Box* bEnd, Op op, int top, int bottom,
+                  std::vector<Box>& out) {
+    size_t band = out.size();
     switch (op) {
         case Op::kUnion:
-            while (i < a.size() || j < b.size()) {
-                Span next = (j >= b.size() || (i < a.size() && a[i].x1 <= b[j].x1)) ? a[i++] : b[j++];
-                if (!out.empty() && next.x1 <= out.back().x2)
-                    out.back().x2 = std::max(out.back().x2, next.x2);
-                else
-                    out.push_back(next);
+            while (a != aEnd || b != bEnd) {
+                const Box* next = (b == bEnd || (a != aEnd && a->x1 <= b->x1)) ? a++ : b++;
+                AddSpan(out, band, next->x1, next->x2, top, bottom);
             }
             break;
         case Op::kIntersect:
-            while (i < a.size() && j < b.size()) {
-                int x1 = std::max(a[i].x1, b[j].x1), x2 = std::min(a[i].x2, b[j].x2);
-                if (x1 < x2) out.push_back(Span{x1, x2});
-                if (a[i].x2 < b[j].x2) ++i;
-                else ++j;
+            while (a != aEnd && b != bEnd) {
+                int x1 = std::max(a->x1, b->x1), x2 = std::min(a->x2, b->x2);
+                if (x1 < x2) out.push_back(Box{x1, top, x2, bottom});
+                if (a->x2 < b->x2) ++a;
+                else ++b;
             }
             break;
         case Op::kSubtract:
-            for (; i < a.size(); ++i) {
-                int x1 = a[i].x1;
-                while (j < b.size() && b[j].x2 <= x1) ++j;
-                for (size_t k = j; k < b.size() && b[k].x1 < a[i].x2; ++k) {
-                    if (b[k].x1 > x1) out.push_back(Span{x1, b[k].x1});
-                    x1 = std::max(x1, b[k].x2);
+            for (; a != aEnd; ++a) {
+                int x1 = a->x1;
+                while (b != bEnd && b->x2 <= x1) ++b;
+                for (const Box* cut = b; cut != bEnd && cut->x1 < a->x2; ++cut) {
+                    if (cut->x1 > x1) out.push_back(Box{x1, top, cut->x1, bottom});
+                    x1 = std::max(x1, cut->x2);
                 }
-                if (x1 < a[i].x2) out.push_back(Span{x1, a[i].x2});
+                if (x1 < a->x2) out.push_back(Box{x1, top, a->x2, bottom});
             }
             break;
     }
 }
 
-bool SameSpans(const std::vector<Span>& a, const std::vector<Span>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].x1 != b[i].x1 || a[i].x2 != b[i].x2) return false;
-    return true;
-}
-
-// Adds the slab [top, bottom) with `spans` below the bands made so far,
-// joining it to the band above when it continues that band.
-void AddSlab(Scratch& s, int top, int bottom, const std::vector<Span>& spans, int& previousBottom) {
-    if (spans.empty()) return;
-    if (!s.boxes.empty() && previousBottom == top && SameSpans(spans, s.previous)) {
-        for (size_t k = s.boxes.size() - spans.size(); k < s.boxes.size(); ++k) s.boxes[k].y2 = bottom;
-    } else {
-        for (const Span& span : spans) s.boxes.push_back(Box{span.x1, top, span.x2, bottom});
-        s.previous = spans;
+// The band just added at `band` continues the one before it at `previous`
+// (touching, with the same spans): that one grows down instead.
+void Coalesce(std::vector<Box>& out, size_t& previous, size_t band) {
+    size_t count = out.size() - band;
+    if (count == 0) return;
+    if (previous != band && band - previous == count && out[previous].y2 == out[band].y1) {
+        bool same = true;
+        for (size_t k = 0; k < count && same; ++k)
+            same = out[previous + k].x1 == out[band + k].x1 && out[previous + k].x2 == out[band + k].x2;
+        if (same) {
+            int bottom = out[band].y2;
+            for (size_t k = 0; k < count; ++k) out[previous + k].y2 = bottom;
+            out.resize(band);
+            return;
+        }
     }
-    previousBottom = bottom;
+    previous = band;
 }
 
-void Apply(Region* r, const std::vector<Box>& other, Op op) {
-    Scratch& s = TheScratch();
-    s.boxes.clear();
-    const std::vector<Box>& mine = r->boxes;
-    size_t ia = 0, ib = 0;
-    int y = INT_MIN;  // the rows above are done
-    int previousBottom = 0;
-    while (ia < mine.size() || ib < other.size()) {
-        bool hasA = ia < mine.size(), hasB = ib < other.size();
+void Apply(Region* r, const Box* b, const Box* bEnd, Op op) {
+    std::vector<Box>& out = Made();
+    out.clear();
+    const Box *a = r->boxes.data(), *aEnd = a + r->boxes.size();
+    const Box* aBand = a != aEnd ? BandEnd(a, aEnd) : aEnd;
+    const Box* bBand = b != bEnd ? BandEnd(b, bEnd) : bEnd;
+    size_t previous = 0;  // where the last band made starts
+    int y = INT_MIN;      // the rows above are done
+    while (a != aEnd || b != bEnd) {
+        if (op == Op::kIntersect && (a == aEnd || b == bEnd)) break;
+        if (op == Op::kSubtract && a == aEnd) break;
         // What is left of each current band, from y down.
-        int topA = hasA ? std::max(mine[ia].y1, y) : 0;
-        int topB = hasB ? std::max(other[ib].y1, y) : 0;
-        int top = !hasA ? topB : !hasB ? topA : std::min(topA, topB);
-        bool inA = hasA && topA == top, inB = hasB && topB == top;
-        int bottom;
-        if (inA && inB) bottom = std::min(mine[ia].y2, other[ib].y2);
-        else if (inA) bottom = hasB ? std::min(mine[ia].y2, topB) : mine[ia].y2;
-        else bottom = hasA ? std::min(other[ib].y2, topA) : other[ib].y2;
-        size_t endA = hasA ? BandEnd(mine, ia) : ia, endB = hasB ? BandEnd(other, ib) : ib;
-        if (inA) SpansOf(mine, ia, endA, s.a);
-        else s.a.clear();
-        if (inB) SpansOf(other, ib, endB, s.b);
-        else s.b.clear();
-        Combine(s.a, s.b, op, s.out);
-        AddSlab(s, top, bottom, s.out, previousBottom);
+        int topA = a != aEnd ? std::max(a->y1, y) : INT_MAX;
+        int topB = b != bEnd ? std::max(b->y1, y) : INT_MAX;
+        int top = std::min(topA, topB);
+        bool inA = topA == top, inB = topB == top;
+        int bottom = std::min(inA ? a->y2 : topA, inB ? b->y2 : topB);
+        size_t band = out.size();
+        if (inA && inB) {
+            CombineBands(a, aBand, b, bBand, op, top, bottom, out);
+        } else if (inA && op != Op::kIntersect) {
+            for (const Box* at = a; at != aBand; ++at) out.push_back(Box{at->x1, top, at->x2, bottom});
+        } else if (inB && op == Op::kUnion) {
+            for (const Box* at = b; at != bBand; ++at) out.push_back(Box{at->x1, top, at->x2, bottom});
+        }
+        Coalesce(out, previous, band);
         y = bottom;
-        if (hasA && mine[ia].y2 <= y) ia = endA;
-        if (hasB && other[ib].y2 <= y) ib = endB;
-        // Past the last band of what could still add to the result.
-        if (op == Op::kIntersect && (ia >= mine.size() || ib >= other.size())) break;
-        if (op == Op::kSubtract && ia >= mine.size()) break;
+        if (inA && a->y2 <= y) {
+            a = aBand;
+            aBand = a != aEnd ? BandEnd(a, aEnd) : aEnd;
+        }
+        if (inB && b->y2 <= y) {
+            b = bBand;
+            bBand = b != bEnd ? BandEnd(b, bEnd) : bEnd;
+        }
     }
-    r->boxes.swap(s.boxes);
+    r->boxes.swap(out);
     ComputeExtents(r);
 }
 
-void ApplyBox(Region* r, const Box& box, Op op) {
-    if (box.x1 >= box.x2 || box.y1 >= box.y2) {
-        if (op == Op::kIntersect) SetEmpty(r);
-        return;
-    }
-    // Apply's scratch rows are its own: the box goes in a region of its own.
-    Region* other = NewRegion();
-    SetBox(other, box);
-    switch (op) {
-        case Op::kUnion: RegionUnion(r, other); break;
-        case Op::kIntersect: RegionIntersect(r, other); break;
-        case Op::kSubtract: RegionSubtract(r, other); break;
-    }
-    RegionDestroy(other);
+void Assign(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
+    r->boxes.assign(b, bEnd);
+    r->extents = extents;
 }
+
+// The boxes of `b` (a region's, or one box) below all of r's: added after
+// them, the band where they meet joined if it continues r's last.
+void Append(Region* r, const Box* b, const Box* bEnd) {
+    size_t previous = r->boxes.size();
+    while (previous > 0 && r->boxes[previous - 1].y1 == r->boxes.back().y1) --previous;
+    size_t band = r->boxes.size();
+    const Box* firstBand = BandEnd(b, bEnd);
+    r->boxes.insert(r->boxes.end(), b, firstBand);
+    Coalesce(r->boxes, previous, band);
+    r->boxes.insert(r->boxes.end(), firstBand, bEnd);
+    ComputeExtents(r);
+}
+
+// Each box cut to `box`; bands whose boxes then match the band above join it.
+void ClipTo(Region* r, const Box& box) {
+    std::vector<Box>& out = Made();
+    out.clear();
+    size_t previous = 0;
+    for (const Box *a = r->boxes.data(), *aEnd = a + r->boxes.size(); a != aEnd;) {
+        const Box* band = BandEnd(a, aEnd);
+        int top = std::max(a->y1, box.y1), bottom = std::min(a->y2, box.y2);
+        if (a->y1 >= box.y2) break;
+        if (top < bottom) {
+            size_t start = out.size();
+            for (; a != band; ++a) {
+                int x1 = std::max(a->x1, box.x1), x2 = std::min(a->x2, box.x2);
+                if (x1 < x2) out.push_back(Box{x1, top, x2, bottom});
+            }
+            Coalesce(out, previous, start);
+        }
+        a = band;
+    }
+    r->boxes.swap(out);
+    ComputeExtents(r);
+}
+
+void Union(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
+    if (b == bEnd) return;
+    if (r->boxes.empty()) return Assign(r, b, bEnd, extents);
+    if (r->boxes.size() == 1 && Covers(r->boxes[0], extents)) return;
+    if (bEnd - b == 1 && Covers(*b, r->extents)) return SetBox(r, *b);
+    // Made top to bottom, as the tiles of a grid are added to what a scroll copies.
+    if (extents.y1 >= r->extents.y2) return Append(r, b, bEnd);
+    Apply(r, b, bEnd, Op::kUnion);
+}
+
+void Intersect(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
+    if (r->boxes.empty() || b == bEnd || !Overlap(r->extents, extents)) return SetEmpty(r);
+    bool one = bEnd - b == 1;
+    if (one && r->boxes.size() == 1) {
+        const Box& a = r->boxes[0];
+        return SetBox(r, Box{std::max(a.x1, b->x1), std::max(a.y1, b->y1), std::min(a.x2, b->x2), std::min(a.y2, b->y2)});
+    }
+    if (one && Covers(*b, r->extents)) return;
+    if (r->boxes.size() == 1 && Covers(r->boxes[0], extents)) return Assign(r, b, bEnd, extents);
+    if (one) return ClipTo(r, *b);
+    Apply(r, b, bEnd, Op::kIntersect);
+}
+
+void Subtract(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
+    if (r->boxes.empty() || b == bEnd || !Overlap(r->extents, extents)) return;
+    if (bEnd - b == 1 && Covers(*b, r->extents)) return SetEmpty(r);
+    Apply(r, b, bEnd, Op::kSubtract);
+}
+
+bool IsEmptyBox(const Box& b) { return b.x1 >= b.x2 || b.y1 >= b.y2; }
 
 }  // namespace
 
@@ -243,9 +295,37 @@ Region* RegionCreateRectangle(const cairo_rectangle_int_t* rect) {
     return r;
 }
 
+// Slab by slab: between two consecutive edges, the spans of the boxes that
+// cover those rows, sorted and joined.
 Region* RegionCreateRectangles(const cairo_rectangle_int_t* rects, int count) {
     Region* r = RegionCreate();
-    for (int i = 0; i < count; ++i) RegionUnionRectangle(r, &rects[i]);
+    thread_local std::vector<Box> boxes;
+    thread_local std::vector<int> edges;
+    boxes.clear();
+    edges.clear();
+    for (int i = 0; i < count; ++i) {
+        Box box = BoxOf(rects[i]);
+        if (IsEmptyBox(box)) continue;
+        boxes.push_back(box);
+        edges.push_back(box.y1);
+        edges.push_back(box.y2);
+    }
+    if (boxes.size() <= 1) {
+        if (!boxes.empty()) SetBox(r, boxes[0]);
+        return r;
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.x1 < b.x1; });
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    size_t previous = 0;
+    for (size_t k = 0; k + 1 < edges.size(); ++k) {
+        int top = edges[k], bottom = edges[k + 1];
+        size_t band = r->boxes.size();
+        for (const Box& box : boxes)
+            if (box.y1 <= top && bottom <= box.y2) AddSpan(r->boxes, band, box.x1, box.x2, top, bottom);
+        Coalesce(r->boxes, previous, band);
+    }
+    ComputeExtents(r);
     return r;
 }
 
@@ -312,63 +392,34 @@ void RegionTranslate(Region* region, int dx, int dy) {
 }
 
 void RegionUnion(Region* region, const Region* other) {
-    if (other->boxes.empty() || region == other) return;
-    if (region->boxes.empty()) {
-        region->boxes = other->boxes;
-        region->extents = other->extents;
-        return;
-    }
-    if (region->boxes.size() == 1 && Covers(region->boxes[0], other->extents)) return;
-    if (other->boxes.size() == 1 && Covers(other->boxes[0], region->extents)) {
-        SetBox(region, other->boxes[0]);
-        return;
-    }
-    Apply(region, other->boxes, Op::kUnion);
+    if (region == other) return;
+    Union(region, other->boxes.data(), other->boxes.data() + other->boxes.size(), other->extents);
 }
 
 void RegionUnionRectangle(Region* region, const cairo_rectangle_int_t* rect) {
-    ApplyBox(region, BoxOf(*rect), Op::kUnion);
+    Box box = BoxOf(*rect);
+    if (!IsEmptyBox(box)) Union(region, &box, &box + 1, box);
 }
 
 void RegionIntersect(Region* region, const Region* other) {
     if (region == other) return;
-    if (region->boxes.empty() || other->boxes.empty() || !Overlap(region->extents, other->extents)) {
-        SetEmpty(region);
-        return;
-    }
-    if (region->boxes.size() == 1 && other->boxes.size() == 1) {
-        const Box &a = region->boxes[0], &b = other->boxes[0];
-        SetBox(region, Box{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)});
-        return;
-    }
-    if (other->boxes.size() == 1 && Covers(other->boxes[0], region->extents)) return;
-    if (region->boxes.size() == 1 && Covers(region->boxes[0], other->extents)) {
-        region->boxes = other->boxes;
-        region->extents = other->extents;
-        return;
-    }
-    Apply(region, other->boxes, Op::kIntersect);
+    Intersect(region, other->boxes.data(), other->boxes.data() + other->boxes.size(), other->extents);
 }
 
 void RegionIntersectRectangle(Region* region, const cairo_rectangle_int_t* rect) {
-    ApplyBox(region, BoxOf(*rect), Op::kIntersect);
+    Box box = BoxOf(*rect);
+    if (IsEmptyBox(box)) return SetEmpty(region);
+    Intersect(region, &box, &box + 1, box);
 }
 
 void RegionSubtract(Region* region, const Region* other) {
-    if (region == other) {
-        SetEmpty(region);
-        return;
-    }
-    if (region->boxes.empty() || other->boxes.empty() || !Overlap(region->extents, other->extents)) return;
-    if (other->boxes.size() == 1 && Covers(other->boxes[0], region->extents)) {
-        SetEmpty(region);
-        return;
-    }
-    Apply(region, other->boxes, Op::kSubtract);
+    if (region == other) return SetEmpty(region);
+    Subtract(region, other->boxes.data(), other->boxes.data() + other->boxes.size(), other->extents);
 }
 
 void RegionSubtractRectangle(Region* region, const cairo_rectangle_int_t* rect) {
-    ApplyBox(region, BoxOf(*rect), Op::kSubtract);
+    Box box = BoxOf(*rect);
+    if (!IsEmptyBox(box)) Subtract(region, &box, &box + 1, box);
 }
 
 }  // namespace platform
