@@ -26,13 +26,15 @@ void Normalise(int& left, int& top, int& right, int& bottom) {
     if (top > bottom) std::swap(top, bottom);
 }
 
-void PaintRowParts(PixelWriter& writer, int y, std::pair<int, int> row, std::pair<int, int> hole, COLORREF colour) {
+// Rows [top, bottom) alike: `row` less `hole`.
+void PaintRowParts(PixelWriter& writer, int top, int bottom, std::pair<int, int> row, std::pair<int, int> hole,
+                   COLORREF colour) {
     if (hole.first >= hole.second) {
-        writer.Span(y, row.first, row.second, colour);
+        writer.Rect(row.first, top, row.second, bottom, colour);
         return;
     }
-    writer.Span(y, row.first, hole.first, colour);
-    writer.Span(y, hole.second, row.second, colour);
+    writer.Rect(row.first, top, hole.first, bottom, colour);
+    writer.Rect(hole.second, top, row.second, bottom, colour);
 }
 
 }  // namespace
@@ -108,15 +110,19 @@ void DrawFigure(DeviceContext& dc, int left, int top, int right, int bottom, int
     Figure inner = outlined && !oneColour ? Inset(outer, thickness) : outer;
     int from = std::max(clipTop, inner.top);
     int to = std::min(clipBottom, inner.top + static_cast<int>(inner.rows.size()));
-    for (int y = from; y < to; ++y) {
-        const auto& in = inner.rows[static_cast<size_t>(y - inner.top)];
-        const auto& out = outer.rows[static_cast<size_t>(y - outer.top)];
+    auto inAt = [&](int y) { return inner.rows[static_cast<size_t>(y - inner.top)]; };
+    auto outAt = [&](int y) { return outer.rows[static_cast<size_t>(y - outer.top)]; };
+    // Rows alike (all of a figure's between its corners) are painted as one
+    // block; fill and outline never share a pixel, so the order is free.
+    for (int y = from, next; y < to; y = next) {
+        auto in = inAt(y), out = outAt(y);
+        for (next = y + 1; next < to && inAt(next) == in && outAt(next) == out;) ++next;
         if (oneColour) {
-            writer.Span(y, out.first, out.second, pen.colour);
+            writer.Rect(out.first, y, out.second, next, pen.colour);
             continue;
         }
-        if (!brush.hollow) writer.Span(y, in.first, in.second, brush.colour);
-        if (outlined) PaintRowParts(writer, y, out, in, pen.colour);
+        if (!brush.hollow) writer.Rect(in.first, y, in.second, next, brush.colour);
+        if (outlined) PaintRowParts(writer, y, next, out, in, pen.colour);
     }
 }
 
