@@ -353,8 +353,8 @@ void PrepareInterfaceFaces() {
     g_rememberFaces = true;
 }
 
-void NoteDrawn(const FontFace& face, std::string_view utf8) {
-    if (!g_rememberFaces && !t_preparing) return;
+bool NoteDrawn(const FontFace& face, std::string_view utf8) {
+    if (!g_rememberFaces && !t_preparing) return false;
     for (size_t i = 0; i < utf8.size();) {
         size_t length = 1;
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
@@ -376,6 +376,7 @@ void NoteDrawn(const FontFace& face, std::string_view utf8) {
         }
         i += length;
     }
+    return true;
 }
 
 void SaveRememberedFaces() {

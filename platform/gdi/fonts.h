@@ -88,7 +88,8 @@ PangoContext* SharedPangoContext();
 void PrepareInterfaceFaces();
 // The face drew this text: its characters are remembered for the next
 // start's warm-up, which prepares exactly these (and the fallback fonts they
-// need, the emoji's for one). Only with a warm-up running.
-void NoteDrawn(const FontFace& face, std::string_view utf8);
+// need, the emoji's for one). Only with a warm-up running: false, noting
+// nothing, without one.
+bool NoteDrawn(const FontFace& face, std::string_view utf8);
 
 }  // namespace platform::gdi

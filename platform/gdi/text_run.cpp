@@ -27,6 +27,8 @@ PangoLayout* SharedLayout() {
 struct DrawnText {
     PangoLayout* layout = nullptr;
     PangoRectangle ink{}, logical{};
+    // Its characters are noted for the next start: drawing it again adds none.
+    mutable bool noted = false;
 };
 
 // Windows repaint the same labels over and over (a scrolled grid repaints the
@@ -210,7 +212,7 @@ void PaintImage(DeviceContext& dc, const RenderedRun& image, int x, int baseline
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
     const FontFace* face = FaceOf(*dc.state.font);
     const DrawnText& text = DrawnLayout(face, run.utf8);
-    NoteDrawn(*face, run.utf8);
+    if (!text.noted) text.noted = NoteDrawn(*face, run.utf8);
     if (ClippedAway(dc, text, *face, x, y, clipRect)) return;
     COLORREF fg = dc.state.textColour;
     const RenderedRun* image = run.utf8.empty() ? nullptr : RenderedRunOf(face, run.utf8, fg, text.layout);
