@@ -295,13 +295,16 @@ Region* RegionCreateRectangle(const cairo_rectangle_int_t* rect) {
     return r;
 }
 
-// Slab by slab: between two consecutive edges, the spans of the boxes that
-// cover those rows, sorted and joined.
+// Slab by slab, down the boxes sorted by top: between two consecutive
+// edges, the spans of the boxes that cover those rows (those begun and not
+// yet ended), sorted and joined. Each box is looked at only in the slabs it
+// covers, so a grid of many children makes its region in time linear in them.
 Region* RegionCreateRectangles(const cairo_rectangle_int_t* rects, int count) {
     Region* r = RegionCreate();
-    thread_local std::vector<Box> boxes;
+    thread_local std::vector<Box> boxes, active;
     thread_local std::vector<int> edges;
     boxes.clear();
+    active.clear();
     edges.clear();
     for (int i = 0; i < count; ++i) {
         Box box = BoxOf(rects[i]);
@@ -314,15 +317,19 @@ Region* RegionCreateRectangles(const cairo_rectangle_int_t* rects, int count) {
         if (!boxes.empty()) SetBox(r, boxes[0]);
         return r;
     }
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.x1 < b.x1; });
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y1 < b.y1; });
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    size_t previous = 0;
+    size_t next = 0, previous = 0;
     for (size_t k = 0; k + 1 < edges.size(); ++k) {
         int top = edges[k], bottom = edges[k + 1];
+        active.erase(std::remove_if(active.begin(), active.end(), [&](const Box& b) { return b.y2 <= top; }),
+                     active.end());
+        bool added = false;
+        for (; next < boxes.size() && boxes[next].y1 <= top; ++next, added = true) active.push_back(boxes[next]);
+        if (added) std::sort(active.begin(), active.end(), [](const Box& a, const Box& b) { return a.x1 < b.x1; });
         size_t band = r->boxes.size();
-        for (const Box& box : boxes)
-            if (box.y1 <= top && bottom <= box.y2) AddSpan(r->boxes, band, box.x1, box.x2, top, bottom);
+        for (const Box& box : active) AddSpan(r->boxes, band, box.x1, box.x2, top, bottom);
         Coalesce(r->boxes, previous, band);
     }
     ComputeExtents(r);

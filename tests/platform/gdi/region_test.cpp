@@ -177,6 +177,21 @@ TEST(Region, BandsAndTheirEdgeCases) {
     }
 }
 
+// The rectangles of a long grid, some rows touching and some tiles
+// overlapping their neighbours, made into one region at once.
+TEST(Region, ManyRectanglesMakeCairosRegion) {
+    std::vector<cairo_rectangle_int_t> rects;
+    for (int row = 0; row < 60; ++row)
+        for (int column = 0; column < 30; ++column)
+            rects.push_back({column * 12 + (row % 3), row * (row % 4 ? 10 : 8), 10 + (column % 5 == 0 ? 4 : 0), 9});
+    Region* ours = platform::RegionCreateRectangles(rects.data(), static_cast<int>(rects.size()));
+    cairo_region_t* theirs = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
+    EXPECT_TRUE(Same(RectsOf(ours), RectsOf(theirs)));
+    EXPECT_GT(platform::RegionNumRectangles(ours), 1000);
+    platform::RegionDestroy(ours);
+    cairo_region_destroy(theirs);
+}
+
 // A region made after others were dropped starts empty, whatever those held.
 TEST(Region, ARegionMadeAfterOthersWereDroppedStartsEmpty) {
     std::vector<Region*> many;
