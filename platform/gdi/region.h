@@ -8,9 +8,9 @@
 // set of pixels has one form only, and regions compare by their rectangles.
 //
 // The window manager makes and drops dozens of small regions at every
-// scroll step. These live in one object each, with their rectangles beside
-// it, and a dropped one is kept for the next: making a region takes no
-// memory from the allocator once a few have been made.
+// scroll step. A dropped region is kept with the memory its rectangles had,
+// for the next one made: once a few have been made, making a region and
+// growing it take nothing from the allocator.
 #pragma once
 
 #include <cairo.h>

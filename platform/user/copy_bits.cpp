@@ -38,10 +38,10 @@ struct Batch {
     // again. A batch begins at every scroll step, so this is a vector whose
     // memory stays for the next one rather than a node per child.
     std::vector<std::pair<const Window*, Before>> before;
-    std::vector<PendingCopy> copies;    // in the order the windows moved
-    Region* copied = nullptr;   // the union of the copies' destinations
-    bool uniform = true;                // every copy moves by the same shift
-    Region* leftOut = nullptr;  // uncovered areas not invalidated for the copies
+    std::vector<PendingCopy> copies;  // in the order the windows moved
+    Region* copied = nullptr;         // the union of the copies' destinations
+    bool uniform = true;              // every copy moves by the same shift
+    Region* leftOut = nullptr;        // uncovered areas not invalidated for the copies
 };
 
 Batch g_batch;
