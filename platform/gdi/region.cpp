@@ -169,14 +169,50 @@ void Coalesce(std::vector<Box>& out, size_t& previous, size_t band) {
     previous = band;
 }
 
+// Where the last band of `out` starts (0 when there is none).
+size_t LastBandStart(const std::vector<Box>& out) {
+    size_t start = out.size();
+    while (start > 0 && out[start - 1].y1 == out.back().y1) --start;
+    return start;
+}
+
+// Appends `boxes` [first, end), whole bands, joining the first to the band
+// before it when it continues that band.
+void AppendBands(std::vector<Box>& out, size_t& previous, const Box* first, const Box* end) {
+    if (first == end) return;
+    size_t band = out.size();
+    const Box* firstBand = BandEnd(first, end);
+    out.insert(out.end(), first, firstBand);
+    Coalesce(out, previous, band);
+    if (firstBand != end) {
+        out.insert(out.end(), firstBand, end);
+        previous = LastBandStart(out);
+    }
+}
+
 void Apply(Region* r, const Box* b, const Box* bEnd, Op op) {
     std::vector<Box>& out = Made();
     out.clear();
     const Box *a = r->boxes.data(), *aEnd = a + r->boxes.size();
+    // The bands of r wholly above or below the other region's rows stay as
+    // they are (or go, for an intersection), and the other's bands above r's
+    // rest cut nothing from it: found by halving, so that a small region
+    // added to or cut from a large one costs about what its own rows do.
+    const Box* aTail = std::partition_point(a, aEnd, [&](const Box& x) { return x.y1 < (bEnd - 1)->y2; });
+    const Box* aMid = std::partition_point(a, aTail, [&](const Box& x) { return x.y2 <= b->y1; });
+    size_t previous = 0;  // where the last band made starts
+    if (op != Op::kIntersect) {
+        out.insert(out.end(), a, aMid);
+        previous = LastBandStart(out);
+    }
+    a = aMid;
+    if (op != Op::kUnion && a != aTail)
+        b = std::partition_point(b, bEnd, [&](const Box& x) { return x.y2 <= a->y1; });
+    const Box* aRest = aEnd;
+    aEnd = aTail;
     const Box* aBand = a != aEnd ? BandEnd(a, aEnd) : aEnd;
     const Box* bBand = b != bEnd ? BandEnd(b, bEnd) : bEnd;
-    size_t previous = 0;  // where the last band made starts
-    int y = INT_MIN;      // the rows above are done
+    int y = INT_MIN;  // the rows above are done
     while (a != aEnd || b != bEnd) {
         if (op == Op::kIntersect && (a == aEnd || b == bEnd)) break;
         if (op == Op::kSubtract && a == aEnd) break;
@@ -205,6 +241,7 @@ void Apply(Region* r, const Box* b, const Box* bEnd, Op op) {
             bBand = b != bEnd ? BandEnd(b, bEnd) : bEnd;
         }
     }
+    if (op != Op::kIntersect) AppendBands(out, previous, aTail, aRest);
     r->boxes.swap(out);
     ComputeExtents(r);
 }
