@@ -112,7 +112,7 @@ void DrawFigure(DeviceContext& dc, int left, int top, int right, int bottom, int
     int to = std::min(clipBottom, inner.top + static_cast<int>(inner.rows.size()));
     auto inAt = [&](int y) { return inner.rows[static_cast<size_t>(y - inner.top)]; };
     auto outAt = [&](int y) { return outer.rows[static_cast<size_t>(y - outer.top)]; };
-    // Rows alike (all of a figure's between its corners) are painted as one
+    // Rows alike (all of a figure's rows between its corners) are painted as one
     // block; fill and outline never share a pixel, so the order is free.
     for (int y = from, next; y < to; y = next) {
         auto in = inAt(y), out = outAt(y);
