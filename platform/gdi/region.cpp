@@ -65,6 +65,8 @@ std::vector<Box>& Made() {
 
 Box BoxOf(const cairo_rectangle_int_t& r) { return Box{r.x, r.y, r.x + r.width, r.y + r.height}; }
 
+bool IsEmptyBox(const Box& b) { return b.x1 >= b.x2 || b.y1 >= b.y2; }
+
 bool Overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
 
 bool Covers(const Box& outer, const Box& inner) {
@@ -78,7 +80,7 @@ void SetEmpty(Region* r) {
 
 void SetBox(Region* r, const Box& box) {
     r->boxes.clear();
-    if (box.x1 >= box.x2 || box.y1 >= box.y2) {
+    if (IsEmptyBox(box)) {
         r->extents = Box{0, 0, 0, 0};
         return;
     }
@@ -254,13 +256,8 @@ void Assign(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
 // The boxes of `b` (a region's, or one box) below all of r's: added after
 // them, the band where they meet joined if it continues r's last.
 void Append(Region* r, const Box* b, const Box* bEnd) {
-    size_t previous = r->boxes.size();
-    while (previous > 0 && r->boxes[previous - 1].y1 == r->boxes.back().y1) --previous;
-    size_t band = r->boxes.size();
-    const Box* firstBand = BandEnd(b, bEnd);
-    r->boxes.insert(r->boxes.end(), b, firstBand);
-    Coalesce(r->boxes, previous, band);
-    r->boxes.insert(r->boxes.end(), firstBand, bEnd);
+    size_t previous = LastBandStart(r->boxes);
+    AppendBands(r->boxes, previous, b, bEnd);
     ComputeExtents(r);
 }
 
@@ -315,8 +312,6 @@ void Subtract(Region* r, const Box* b, const Box* bEnd, const Box& extents) {
     if (bEnd - b == 1 && Covers(*b, r->extents)) return SetEmpty(r);
     Apply(r, b, bEnd, Op::kSubtract);
 }
-
-bool IsEmptyBox(const Box& b) { return b.x1 >= b.x2 || b.y1 >= b.y2; }
 
 }  // namespace
 
@@ -413,7 +408,7 @@ bool RegionContainsPoint(const Region* region, int x, int y) {
 
 bool RegionOverlapsRectangle(const Region* region, const cairo_rectangle_int_t* rect) {
     Box box = BoxOf(*rect);
-    if (box.x1 >= box.x2 || box.y1 >= box.y2 || region->boxes.empty() || !Overlap(region->extents, box)) return false;
+    if (IsEmptyBox(box) || region->boxes.empty() || !Overlap(region->extents, box)) return false;
     for (const Box& b : region->boxes) {
         if (b.y1 >= box.y2) break;
         if (Overlap(b, box)) return true;
