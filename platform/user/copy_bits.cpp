@@ -265,13 +265,13 @@ Region* RepaintedAlongside(const Region* repainted, POINT shift, bool screenMove
     if (screenMoves) return region;
     cairo_rectangle_int_t extents;
     RegionGetExtents(region, &extents);
-    Region* rows = RegionCreate();
-    for (int i = 0; i < RegionNumRectangles(g_batch.copied); ++i) {
-        cairo_rectangle_int_t r;
-        RegionGetRectangle(g_batch.copied, i, &r);
-        cairo_rectangle_int_t band{extents.x, r.y, extents.width, r.height};
-        RegionUnionRectangle(rows, &band);
+    std::vector<cairo_rectangle_int_t> bands(static_cast<size_t>(RegionNumRectangles(g_batch.copied)));
+    for (size_t i = 0; i < bands.size(); ++i) {
+        RegionGetRectangle(g_batch.copied, static_cast<int>(i), &bands[i]);
+        bands[i].x = extents.x;
+        bands[i].width = extents.width;
     }
+    Region* rows = RegionCreateRectangles(bands.data(), static_cast<int>(bands.size()));
     RegionIntersect(region, rows);
     RegionDestroy(rows);
     return region;
