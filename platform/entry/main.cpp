@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_compose_cache.h"
 #include "platform/gdi/font_warm_up.h"
 #include "platform/win32.h"
 
@@ -39,8 +40,10 @@ std::u16string WideCommandLine(int argc, char** argv) {
 }  // namespace
 
 // The fonts are prepared while SDL connects to the display: the two take
-// about as long, and neither needs the other.
+// about as long, and neither needs the other. What the environment needs for
+// SDL's start is set first, while no other thread reads it.
 int main(int argc, char** argv) {
+    platform::sdl::OfferComposeCache();
     platform::gdi::StartFontWarmUp();
     if (!platform::sdl::InstallSdlBackend()) {
         platform::gdi::FinishFontWarmUp();

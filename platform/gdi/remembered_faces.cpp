@@ -10,14 +10,13 @@
 #include <sstream>
 
 #include "platform/gdi/text_run.h"
+#include "platform/kernel/cache_folder.h"
 #include "platform/kernel/utf.h"
 
 namespace platform::gdi {
 namespace {
 
 constexpr char kFormatLine[] = "faces 3";
-// The cache folder's name: the program's, whatever its executable is called.
-constexpr char kCacheFolder[] = "zumbalo";
 constexpr int kLargestHeight = 1000;
 
 bool ReadFlag(std::istringstream& in, bool& flag) {
@@ -86,15 +85,8 @@ std::vector<RememberedFace> ParseRememberedFaces(std::string_view text) {
 }
 
 std::string RememberedFacesPath() {
-    std::string base;
-    if (const char* cache = getenv("XDG_CACHE_HOME"); cache && cache[0] == '/') {
-        base = cache;
-    } else if (const char* home = getenv("HOME"); home && home[0] == '/') {
-        base = std::string(home) + "/.cache";
-    } else {
-        return "";
-    }
-    return base + "/" + kCacheFolder + "/faces";
+    std::string folder = kernel::ProgramCacheFolder();
+    return folder.empty() ? "" : folder + "/faces";
 }
 
 std::vector<RememberedFace> ReadRememberedFaces() {

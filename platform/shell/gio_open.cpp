@@ -9,6 +9,7 @@
 
 #include <gio/gio.h>
 
+#include "platform/kernel/own_environment.h"
 #include "platform/win32/shell.h"
 
 namespace platform::shell {
@@ -42,6 +43,15 @@ bool HasHandlerFor(const std::string& scheme) {
     return true;
 }
 
+// The handler gets the environment the program was started with, without
+// what the program set for its own libraries.
+GAppLaunchContext* LaunchContext() {
+    GAppLaunchContext* context = g_app_launch_context_new();
+    for (const std::string& name : kernel::VariablesSetForThisProcessOnly())
+        g_app_launch_context_unsetenv(context, name.c_str());
+    return context;
+}
+
 }  // namespace
 
 std::string LinkScheme(const std::u16string& link) {
@@ -64,7 +74,9 @@ int OpenLinkWithGio(const std::u16string& link) {
     if (!HasHandlerFor(scheme)) return SE_ERR_NOASSOC;
 
     GError* error = nullptr;
-    gboolean started = g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error);
+    GAppLaunchContext* context = LaunchContext();
+    gboolean started = g_app_info_launch_default_for_uri(uri.c_str(), context, &error);
+    g_object_unref(context);
     if (error != nullptr) g_error_free(error);
     return started ? kLaunched : SE_ERR_FNF;
 }

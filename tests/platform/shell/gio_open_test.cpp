@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kernel/own_environment.h"
 #include "platform/shell/gio_open.h"
 #include "platform/shell/link_opener.h"
 #include "platform/win32.h"
@@ -45,8 +46,18 @@ public:
         WriteFile(g_desktop / "data/applications/zumbalo-recorder.desktop",
                   "[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\nExec=" +
                       (g_desktop / "record").string() + " %u\nMimeType=x-scheme-handler/zumbalotest;\n");
+        // A second recorder writes down two variables of its environment.
+        WriteFile(g_desktop / "record-environment",
+                  "#!/bin/sh\nprintf '%s %s' \"${ZUMBALO_TEST_OURS-unset}\" \"${ZUMBALO_TEST_USERS-unset}\" > \"$0.$$\" "
+                  "&& mv \"$0.$$\" \"$0.got\"\n");
+        fs::permissions(g_desktop / "record-environment", fs::perms::owner_all);
+        WriteFile(g_desktop / "data/applications/zumbalo-environment.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Environment\nNoDisplay=true\nExec=" +
+                      (g_desktop / "record-environment").string() +
+                      " %u\nMimeType=x-scheme-handler/zumbalotestenv;\n");
         WriteFile(g_desktop / "config/mimeapps.list",
-                  "[Default Applications]\nx-scheme-handler/zumbalotest=zumbalo-recorder.desktop\n");
+                  "[Default Applications]\nx-scheme-handler/zumbalotest=zumbalo-recorder.desktop\n"
+                  "x-scheme-handler/zumbalotestenv=zumbalo-environment.desktop\n");
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
             bool config = std::string(name).find("CONFIG") != std::string::npos;
             fs::path dir = std::string(name) == "HOME" ? g_desktop : g_desktop / (config ? "config" : "data");
@@ -62,9 +73,9 @@ private:
 
 testing::Environment* const kDesktop = testing::AddGlobalTestEnvironment(new IsolatedDesktop);
 
-// What the recorder was handed, once it has run (it is started asynchronously).
-bool WaitForRecord(std::string& link) {
-    fs::path got = g_desktop / "record.got";
+// What a recorder wrote, once it has run (it is started asynchronously).
+bool WaitForRecord(std::string& link, const char* recorder = "record") {
+    fs::path got = g_desktop / (std::string(recorder) + ".got");
     for (int i = 0; i < 500 && !fs::exists(got); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!fs::exists(got)) return false;
     std::ifstream in(got);
@@ -135,6 +146,18 @@ TEST(OpenLinkWithGioTest, TheHandlerGetsTheWholeLinkAsOneArgumentAndNoShellRunsI
     ASSERT_TRUE(WaitForRecord(received));
     EXPECT_EQ(received, link);
     EXPECT_FALSE(fs::exists(planted));
+}
+
+TEST(OpenLinkWithGioTest, TheHandlerGetsTheUsersEnvironmentWithoutWhatTheProgramSetForItself) {
+    unsetenv("ZUMBALO_TEST_OURS");
+    setenv("ZUMBALO_TEST_USERS", "kept", 1);
+    platform::kernel::SetForThisProcessOnly("ZUMBALO_TEST_OURS", "ours");
+    platform::kernel::SetForThisProcessOnly("ZUMBALO_TEST_USERS", "ours");
+    ASSERT_STREQ(getenv("ZUMBALO_TEST_OURS"), "ours");
+    ASSERT_EQ(OpenLinkWithGio(u"zumbalotestenv:x"), 42);
+    std::string environment;
+    ASSERT_TRUE(WaitForRecord(environment, "record-environment"));
+    EXPECT_EQ(environment, "unset kept");
 }
 
 // ShellExecuteW's links go to the shell's opener: GIO unless a recorder took

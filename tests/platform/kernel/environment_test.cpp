@@ -1,0 +1,71 @@
+// The program's cache folder, and the variables the program sets for itself.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/kernel/cache_folder.h"
+#include "platform/kernel/own_environment.h"
+
+namespace {
+
+// Puts a variable back as it was when the test began.
+class Restored {
+public:
+    explicit Restored(const char* name) : name_(name) {
+        if (const char* value = getenv(name)) saved_ = value;
+    }
+    ~Restored() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+    void Set(const char* value) const { value ? setenv(name_, value, 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(ProgramCacheFolderTest, XdgCacheHomeFirstThenHomeOnlyAbsolutePaths) {
+    struct Case {
+        const char* name;
+        const char* cache;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME", "/c", "/h", "/c/zumbalo"},
+        {"HOME's .cache without it", nullptr, "/h", "/h/.cache/zumbalo"},
+        {"an empty XDG_CACHE_HOME is unset", "", "/h", "/h/.cache/zumbalo"},
+        {"a relative XDG_CACHE_HOME is ignored", "c", "/h", "/h/.cache/zumbalo"},
+        {"a relative HOME is no home", nullptr, "h", ""},
+        {"neither", nullptr, nullptr, ""},
+    };
+    Restored cache("XDG_CACHE_HOME"), home("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.Set(c.cache);
+        home.Set(c.home);
+        EXPECT_EQ(platform::kernel::ProgramCacheFolder(), c.folder);
+    }
+}
+
+TEST(OwnEnvironmentTest, SetsOnlyWhatTheEnvironmentLacksAndRemembersItOnce) {
+    using platform::kernel::SetForThisProcessOnly;
+    using platform::kernel::VariablesSetForThisProcessOnly;
+    Restored absent("ZUMBALO_TEST_ABSENT"), given("ZUMBALO_TEST_GIVEN"), empty("ZUMBALO_TEST_EMPTY");
+    absent.Set(nullptr);
+    given.Set("the user's");
+    empty.Set("");
+
+    SetForThisProcessOnly("ZUMBALO_TEST_ABSENT", "ours");
+    SetForThisProcessOnly("ZUMBALO_TEST_GIVEN", "ours");
+    SetForThisProcessOnly("ZUMBALO_TEST_EMPTY", "ours");
+    SetForThisProcessOnly("ZUMBALO_TEST_ABSENT", "ours again");
+
+    EXPECT_STREQ(getenv("ZUMBALO_TEST_ABSENT"), "ours");
+    EXPECT_STREQ(getenv("ZUMBALO_TEST_GIVEN"), "the user's");
+    EXPECT_STREQ(getenv("ZUMBALO_TEST_EMPTY"), "") << "an empty value is still the user's choice";
+    EXPECT_EQ(VariablesSetForThisProcessOnly(), std::vector<std::string>{"ZUMBALO_TEST_ABSENT"});
+}
+
+}  // namespace
