@@ -1,7 +1,8 @@
 // The GIO opener, in a desktop of its own: HOME and the XDG directories point
-// at an empty temporary directory that knows exactly one handler, a recorder
-// for the made-up scheme "zumbalotest" that writes down the link it was given.
-// No real browser or application can be started from here.
+// at an empty temporary directory that knows exactly two handlers, recorders
+// for the made-up schemes "zumbalotest" (writes down the link it was given)
+// and "zumbalotestenv" (writes down two variables of its environment). No real
+// browser or application can be started from here.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
