@@ -3,8 +3,6 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
-
 namespace platform::kernel {
 namespace {
 
@@ -15,11 +13,12 @@ std::vector<std::string>& SetHere() {
 
 }  // namespace
 
+// A variable set here is present from then on, so each name is set, and
+// remembered, at most once.
 void SetForThisProcessOnly(const char* name, const std::string& value) {
     if (getenv(name) != nullptr) return;
     if (setenv(name, value.c_str(), 0) != 0) return;
-    std::vector<std::string>& names = SetHere();
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    SetHere().push_back(name);
 }
 
 const std::vector<std::string>& VariablesSetForThisProcessOnly() { return SetHere(); }
