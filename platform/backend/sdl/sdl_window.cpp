@@ -164,7 +164,13 @@ void ApplyLimits(SdlWindow& window, const TopLevelState& state) {
     SDL_GetDisplayBounds(0, &screen);
     int maxWidth = most.cx > 0 && most.cx < screen.w ? static_cast<int>(most.cx) : kNoLimit;
     int maxHeight = most.cy > 0 && most.cy < screen.h ? static_cast<int>(most.cy) : kNoLimit;
-    SDL_SetWindowMaximumSize(window.window, maxWidth, maxHeight);
+    // A window that never had a maximum needs none: setting one out of reach
+    // would cost the X server a round trip and a resize for nothing.
+    int currentWidth = 0, currentHeight = 0;
+    SDL_GetWindowMaximumSize(window.window, &currentWidth, &currentHeight);
+    bool neverLimited = currentWidth == 0 && currentHeight == 0;
+    if (!neverLimited || maxWidth != kNoLimit || maxHeight != kNoLimit)
+        SDL_SetWindowMaximumSize(window.window, maxWidth, maxHeight);
     SDL_SetWindowResizable(window.window, IsResizable(state.style) ? SDL_TRUE : SDL_FALSE);
 }
 

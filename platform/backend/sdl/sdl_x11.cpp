@@ -54,13 +54,13 @@ bool HasAtom(const Atom* atoms, unsigned long count, Atom wanted) {
 }
 
 // Whether the window has the ATOM-list property `property` holding `wanted`.
-bool ListsAtom(Display* display, Window window, const char* property, Atom wanted) {
+bool ListsAtom(Display* display, Window window, Atom property, Atom wanted) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False, XA_ATOM, &type,
-                           &format, &count, &after, &value) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, XA_ATOM, &type, &format, &count, &after,
+                           &value) != Success ||
         value == nullptr)
         return false;
     // Xlib hands format-32 items over as longs, which is what an Atom is.
@@ -81,13 +81,13 @@ int OnXError(Display* display, XErrorEvent* error) {
 }
 
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), once set.
-bool FrameExtents(Display* display, Window window, long extents[4]) {
+bool FrameExtents(Display* display, Window window, Atom property, long extents[4]) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &value) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &value) != Success ||
         value == nullptr)
         return false;
     bool complete = format == 32 && count == 4;
@@ -126,8 +126,13 @@ void PlaceClientArea(SDL_Window* window, int x, int y) {
     Window x11Window = 0;
     if (!X11WindowOf(window, display, x11Window)) return;
     Window root = DefaultRootWindow(display);
-    Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    if (!ListsAtom(display, root, "_NET_SUPPORTED", request)) return;
+    // All three in one round trip.
+    char* names[] = {const_cast<char*>("_NET_SUPPORTED"), const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"),
+                     const_cast<char*>("_NET_FRAME_EXTENTS")};
+    Atom atoms[3] = {None, None, None};
+    if (!XInternAtoms(display, names, 3, False, atoms)) return;
+    const Atom supported = atoms[0], request = atoms[1], frameExtents = atoms[2];
+    if (!ListsAtom(display, root, supported, request)) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = x11Window;
@@ -140,7 +145,7 @@ void PlaceClientArea(SDL_Window* window, int x, int y) {
     Uint32 deadline = SDL_GetTicks() + 200;
     for (;;) {
         XSync(display, False);
-        if (FrameExtents(display, x11Window, extents)) break;
+        if (FrameExtents(display, x11Window, frameExtents, extents)) break;
         if (SDL_TICKS_PASSED(SDL_GetTicks(), deadline)) return;
         SDL_Delay(1);
     }

@@ -207,9 +207,8 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Make(SDL_Window* window, int wid
     Display* display = nullptr;
     ::Window x11Window = 0;
     if (!X11WindowOf(window, display, x11Window)) return nullptr;
-    int major = 0, minor = 0;
-    Bool pixmaps = False;
-    if (!XShmQueryVersion(display, &major, &minor, &pixmaps)) return nullptr;
+    // Only the first version's requests are used, so the version is not asked.
+    if (!XShmQueryExtension(display)) return nullptr;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, x11Window, &attributes) || !DrawsAsCairo(attributes)) return nullptr;
     auto framebuffer = std::make_unique<SharedFramebuffer>(display, x11Window, attributes);

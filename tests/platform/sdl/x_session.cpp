@@ -353,6 +353,15 @@ bool VirtualDisplay::MinimumSize(Window window, int& width, int& height) const {
     return true;
 }
 
+bool VirtualDisplay::MaximumSize(Window window, int& width, int& height) const {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display_, window, &hints, &supplied) || !(hints.flags & PMaxSize)) return false;
+    width = hints.max_width;
+    height = hints.max_height;
+    return true;
+}
+
 std::vector<std::string> VirtualDisplay::AtomNames(Window window, const std::string& property) const {
     std::vector<std::string> names;
     for (unsigned long atom : Cardinals(window, property)) {

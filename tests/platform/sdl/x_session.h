@@ -103,6 +103,8 @@ public:
     bool HasFixedSize(Window window) const;
     // The smallest size the window lets the desktop give it.
     bool MinimumSize(Window window, int& width, int& height) const;
+    // The largest, false when the window sets none.
+    bool MaximumSize(Window window, int& width, int& height) const;
     // What the close box of a desktop's window manager does: WM_DELETE_WINDOW.
     void RequestClose(Window window) const;
     // The names of the atoms in a window's ATOM-list property
