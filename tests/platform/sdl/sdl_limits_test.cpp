@@ -1,7 +1,7 @@
 // The size limits a real window asks the desktop for: the minimum the program
 // answers WM_GETMINMAXINFO with, and a maximum only while the program sets
 // one. A maximum the program gives up again must stop limiting the window,
-// although X keeps some maximum once it has been set.
+// although SDL cannot take a maximum back once it has set one.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
