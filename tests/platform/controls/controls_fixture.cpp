@@ -2,7 +2,6 @@
 #include "controls_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace controls_test {
 
@@ -211,22 +210,6 @@ RECT ClientOf(HWND window) {
     RECT r{};
     GetClientRect(window, &r);
     return r;
-}
-
-LocaleOverride::LocaleOverride(const char* locale) {
-    if (const char* old = std::getenv("LC_ALL")) {
-        saved_ = old;
-        hadValue_ = true;
-    }
-    setenv("LC_ALL", locale, 1);
-}
-
-LocaleOverride::~LocaleOverride() {
-    if (hadValue_) {
-        setenv("LC_ALL", saved_.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
 }
 
 }  // namespace controls_test

@@ -11,6 +11,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/win32.h"
+#include "tests/support/scoped_variable.h"
 
 namespace controls_test {
 
@@ -80,14 +81,10 @@ RECT ClientOf(HWND window);
 // Sets LC_ALL (which decides the user's interface language) for a scope.
 class LocaleOverride {
 public:
-    explicit LocaleOverride(const char* locale);
-    ~LocaleOverride();
-    LocaleOverride(const LocaleOverride&) = delete;
-    LocaleOverride& operator=(const LocaleOverride&) = delete;
+    explicit LocaleOverride(const char* locale) { lcAll_.Set(locale); }
 
 private:
-    std::string saved_;
-    bool hadValue_ = false;
+    testsupport::ScopedVariable lcAll_{"LC_ALL"};
 };
 
 }  // namespace controls_test

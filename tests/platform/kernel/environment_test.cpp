@@ -3,27 +3,16 @@
 
 #include <stdlib.h>
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/kernel/cache_folder.h"
 #include "platform/kernel/own_environment.h"
+#include "tests/support/scoped_variable.h"
 
 namespace {
 
-// Puts a variable back as it was when the test began.
-class Restored {
-public:
-    explicit Restored(const char* name) : name_(name) {
-        if (const char* value = getenv(name)) saved_ = value;
-    }
-    ~Restored() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
-    void Set(const char* value) const { value ? setenv(name_, value, 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
+using testsupport::ScopedVariable;
 
 TEST(ProgramCacheFolderTest, XdgCacheHomeFirstThenHomeOnlyAbsolutePaths) {
     struct Case {
@@ -40,7 +29,7 @@ TEST(ProgramCacheFolderTest, XdgCacheHomeFirstThenHomeOnlyAbsolutePaths) {
         {"a relative HOME is no home", nullptr, "h", ""},
         {"neither", nullptr, nullptr, ""},
     };
-    Restored cache("XDG_CACHE_HOME"), home("HOME");
+    ScopedVariable cache("XDG_CACHE_HOME"), home("HOME");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cache.Set(c.cache);
@@ -52,7 +41,7 @@ TEST(ProgramCacheFolderTest, XdgCacheHomeFirstThenHomeOnlyAbsolutePaths) {
 TEST(OwnEnvironmentTest, SetsOnlyWhatTheEnvironmentLacksAndRemembersItOnce) {
     using platform::kernel::SetForThisProcessOnly;
     using platform::kernel::VariablesSetForThisProcessOnly;
-    Restored absent("ZUMBALO_TEST_ABSENT"), given("ZUMBALO_TEST_GIVEN"), empty("ZUMBALO_TEST_EMPTY");
+    ScopedVariable absent("ZUMBALO_TEST_ABSENT"), given("ZUMBALO_TEST_GIVEN"), empty("ZUMBALO_TEST_EMPTY");
     absent.Set(nullptr);
     given.Set("the user's");
     empty.Set("");

@@ -2,35 +2,15 @@
 // information and the tick count.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "platform/win32.h"
+#include "tests/support/scoped_variable.h"
 
 namespace {
 
 // Sets or clears the three locale variables for one test and restores them.
 class LocaleVariables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) {
-            const char* value = std::getenv(kNames[i]);
-            saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-    }
-    void TearDown() override {
-        for (int i = 0; i < 3; ++i) Set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-    static void Set(const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved_[3];
+    testsupport::ScopedVariable all_{"LC_ALL"}, messages_{"LC_MESSAGES"}, lang_{"LANG"};
 };
 
 TEST_F(LocaleVariables, PortugueseLocalesGiveBrazilianPortuguese) {
@@ -53,12 +33,12 @@ TEST_F(LocaleVariables, PortugueseLocalesGiveBrazilianPortuguese) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set("LC_ALL", c.all);
-        Set("LC_MESSAGES", c.messages);
-        Set("LANG", c.lang);
+        all_.Set(c.all);
+        messages_.Set(c.messages);
+        lang_.Set(c.lang);
         EXPECT_EQ(c.expected, GetUserDefaultUILanguage());
     }
-    Set("LANG", "pt_BR.UTF-8");
+    lang_.Set("pt_BR.UTF-8");
     EXPECT_EQ(LANG_PORTUGUESE, PRIMARYLANGID(GetUserDefaultUILanguage()));
 }
 

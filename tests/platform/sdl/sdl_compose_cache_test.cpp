@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/backend/sdl/sdl_compose_cache.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -45,19 +45,14 @@ class ComposeCacheOffer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(home_.path().empty());
-        for (int i = 0; i < 3; ++i)
-            if (const char* value = getenv(kNames[i])) saved_[i] = value;
-        setenv("HOME", home_.path().c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home_.path() / "cache").c_str(), 1);
-        unsetenv("XCOMPOSECACHE");
-    }
-    void TearDown() override {
-        for (int i = 0; i < 3; ++i) saved_[i] ? setenv(kNames[i], saved_[i]->c_str(), 1) : unsetenv(kNames[i]);
+        homeVariable_.Set(home_.path().c_str());
+        cacheVariable_.Set((home_.path() / "cache").c_str());
+        composeVariable_.Set(nullptr);
     }
     fs::path Folder() const { return home_.path() / "cache/zumbalo/compose"; }
 
-    static constexpr const char* kNames[3] = {"HOME", "XDG_CACHE_HOME", "XCOMPOSECACHE"};
-    std::optional<std::string> saved_[3];
+    testsupport::ScopedVariable homeVariable_{"HOME"}, cacheVariable_{"XDG_CACHE_HOME"},
+        composeVariable_{"XCOMPOSECACHE"};
     testsupport::TempDirectory home_{"zumbalo-compose"};
 };
 
