@@ -48,6 +48,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// The window's WM_NORMAL_HINTS, with no flag set when it has none.
+XSizeHints NormalHints(Display* display, Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied)) hints.flags = 0;
+    return hints;
+}
+
 }  // namespace
 
 Child::~Child() { Kill(); }
@@ -337,26 +345,22 @@ Window VirtualDisplay::TransientFor(Window window) const {
 }
 
 bool VirtualDisplay::HasFixedSize(Window window) const {
-    XSizeHints hints{};
-    long supplied = 0;
-    if (!XGetWMNormalHints(display_, window, &hints, &supplied)) return false;
+    XSizeHints hints = NormalHints(display_, window);
     bool both = (hints.flags & PMinSize) && (hints.flags & PMaxSize);
     return both && hints.min_width == hints.max_width && hints.min_height == hints.max_height;
 }
 
 bool VirtualDisplay::MinimumSize(Window window, int& width, int& height) const {
-    XSizeHints hints{};
-    long supplied = 0;
-    if (!XGetWMNormalHints(display_, window, &hints, &supplied) || !(hints.flags & PMinSize)) return false;
+    XSizeHints hints = NormalHints(display_, window);
+    if (!(hints.flags & PMinSize)) return false;
     width = hints.min_width;
     height = hints.min_height;
     return true;
 }
 
 bool VirtualDisplay::MaximumSize(Window window, int& width, int& height) const {
-    XSizeHints hints{};
-    long supplied = 0;
-    if (!XGetWMNormalHints(display_, window, &hints, &supplied) || !(hints.flags & PMaxSize)) return false;
+    XSizeHints hints = NormalHints(display_, window);
+    if (!(hints.flags & PMaxSize)) return false;
     width = hints.max_width;
     height = hints.max_height;
     return true;
