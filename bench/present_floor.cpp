@@ -11,7 +11,9 @@
 // tool sees of a notch before the program does any work of its own. A few
 // are timed again without the pause, to show how much of them is memory the
 // pause let go cold, and a few as they come in a notch, where the server has
-// just sent the input event and the client computes before it puts.
+// just sent the input event and the client computes before it puts: among
+// them puts narrower than the panel, and the panel's put clipped to its
+// columns of tiles.
 //
 // Run by bench/present-floor on a private Xvfb display, whose process id it
 // is given so that it can tell on which processor the server ran.
@@ -192,6 +194,26 @@ int main(int argc, char** argv) {
     };
     double roundTripInNotch = Median([&] { XSync(display, False); }, kIdle, Pause::kAsleep, asInNotch);
     double panelPutInNotch = Median(putPanel, kIdle, Pause::kAsleep, asInNotch);
+    // What the server pays for: the rows it goes through more than the
+    // pixels it copies. The panel's rows, narrower; then all of the panel
+    // with the GC clipped to the four columns of tiles (220 pixels each, 22
+    // apart, from x = 20), which leaves out an eighth of every row.
+    auto putColumns = [&](int width) {
+        return [&, width] {
+            XShmPutImage(display, window, gc, image, 0, kPanelTop, 0, kPanelTop, width, kPanelHeight, False);
+            XSync(display, False);
+        };
+    };
+    double narrowPuts[3];
+    const int narrowWidths[3] = {16, 250, 502};
+    for (int i = 0; i < 3; ++i) narrowPuts[i] = Median(putColumns(narrowWidths[i]), kIdle, Pause::kAsleep, asInNotch);
+    XRectangle tileColumns[4];
+    for (int k = 0; k < 4; ++k)
+        tileColumns[k] = {static_cast<short>(20 + k * 242), static_cast<short>(kPanelTop), 220,
+                          static_cast<unsigned short>(kPanelHeight)};
+    XSetClipRectangles(display, gc, 0, 0, tileColumns, 4, YXBanded);
+    double clippedPutInNotch = Median(putPanel, kIdle, Pause::kAsleep, asInNotch);
+    XSetClipMask(display, gc, None);
     // Whether the server, woken by the client's request, runs on the
     // client's processor, where whatever it does adds to the client's work.
     int sameProcessor = 0;
@@ -227,6 +249,10 @@ int main(int argc, char** argv) {
         {"as in a notch (the server answered, 500 us of client work):", 0},
         {"  round trip (XSync)", roundTripInNotch},
         {"  put the panel and XSync", panelPutInNotch},
+        {"  put its first 16 columns (16 x 471) and XSync", narrowPuts[0]},
+        {"  put its first 250 columns and XSync", narrowPuts[1]},
+        {"  put its first 502 columns and XSync", narrowPuts[2]},
+        {"  put the panel clipped to the tiles' columns, and XSync", clippedPutInNotch},
     };
     for (const auto& row : rows) {
         if (row.micros > 0)
