@@ -20,6 +20,7 @@
 #include "platform/shell/gio_open.h"
 #include "platform/shell/link_opener.h"
 #include "platform/win32.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -150,8 +151,9 @@ TEST(OpenLinkWithGioTest, TheHandlerGetsTheWholeLinkAsOneArgumentAndNoShellRunsI
 }
 
 TEST(OpenLinkWithGioTest, TheHandlerGetsTheUsersEnvironmentWithoutWhatTheProgramSetForItself) {
-    unsetenv("ZUMBALO_TEST_OURS");
-    setenv("ZUMBALO_TEST_USERS", "kept", 1);
+    testsupport::ScopedVariable ours("ZUMBALO_TEST_OURS"), users("ZUMBALO_TEST_USERS");
+    ours.Set(nullptr);
+    users.Set("kept");
     platform::kernel::SetForThisProcessOnly("ZUMBALO_TEST_OURS", "ours");
     platform::kernel::SetForThisProcessOnly("ZUMBALO_TEST_USERS", "ours");
     ASSERT_STREQ(getenv("ZUMBALO_TEST_OURS"), "ours");
