@@ -39,12 +39,13 @@ std::u16string WideCommandLine(int argc, char** argv) {
 
 }  // namespace
 
-// The fonts are prepared while SDL connects to the display: the two take
-// about as long, and neither needs the other. What the environment needs for
+// The fonts are prepared while SDL connects to the display (the two take
+// about as long, and neither needs the other), or after the first picture
+// when the previous start's texts can draw it. What the environment needs for
 // SDL's start is set first, while no other thread reads it.
 int main(int argc, char** argv) {
     platform::sdl::OfferComposeCache();
-    platform::gdi::StartFontWarmUp();
+    platform::gdi::PrepareFontsForStart();
     if (!platform::sdl::InstallSdlBackend()) {
         platform::gdi::FinishFontWarmUp();
         std::fprintf(stderr, "zumbalo: cannot open a window, no graphical display is available (%s)\n",

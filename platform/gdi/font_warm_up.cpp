@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/recorded_texts.h"
 
 namespace platform::gdi {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // and FinishFontWarmUp has joined it by then on every path anyway.
 std::thread* g_warmUp = nullptr;
 thread_local bool t_onWarmUp = false;
+// Left until the first picture is out, the record standing in until then.
+bool g_deferred = false;
 
 }  // namespace
 
@@ -26,6 +29,31 @@ void StartFontWarmUp() {
         t_onWarmUp = true;
         PrepareInterfaceFaces();
     });
+}
+
+void PrepareFontsForStart() {
+    if (BeginRecordingTexts()) {
+        g_deferred = true;
+        return;
+    }
+    StartFontWarmUp();
+}
+
+void RequireFonts() {
+    if (g_deferred && !t_onWarmUp) {
+        g_deferred = false;
+        StartFontWarmUp();
+    }
+    FinishFontWarmUp();
+}
+
+void FirstPictureShown() {
+    bool deferred = g_deferred;
+    EndRecordingTexts(!deferred);
+    if (deferred) {
+        g_deferred = false;
+        StartFontWarmUp();
+    }
 }
 
 void FinishFontWarmUp() {

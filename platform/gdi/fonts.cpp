@@ -23,6 +23,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font_warm_up.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recorded_texts.h"
 #include "platform/gdi/remembered_faces.h"
 #include "platform/gdi/text_run.h"
 
@@ -286,10 +287,39 @@ std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
     return face;
 }
 
+// The face as the previous start made it, with what it measured: nothing of
+// Pango's is loaded for it.
+std::unique_ptr<FontFace> FaceFromRecord(const RecordedFace& recorded) {
+    const FontRequest& request = recorded.request;
+    auto face = std::make_unique<FontFace>();
+    face->family = recorded.family;
+    face->weight = request.weight <= 0 ? FW_NORMAL : std::min(request.weight, 1000);
+    face->italic = request.italic;
+    face->underline = request.underline;
+    face->strikeOut = request.strikeOut;
+    face->description = DescriptionOf(face->family, face->weight, face->italic);
+    pango_font_description_set_absolute_size(face->description, recorded.size);
+    face->ascent = recorded.ascent;
+    face->descent = recorded.descent;
+    face->cellHeight = recorded.cellHeight;
+    face->emHeight = recorded.emHeight;
+    face->charWidths = recorded.charWidths;
+    face->lineMetrics = recorded.lineMetrics;
+    face->widths.insert(recorded.widths.begin(), recorded.widths.end());
+    face->fromRecord = true;
+    FaceMadeFromRecord(face.get(), recorded);
+    return face;
+}
+
+std::unique_ptr<FontFace> MakeFace(const FontRequest& request) {
+    if (const RecordedFace* recorded = RecordedFaceFor(request)) return FaceFromRecord(*recorded);
+    return BuildFace(request);
+}
+
 }  // namespace
 
 PangoContext* SharedPangoContext() {
-    FinishFontWarmUp();
+    RequireFonts();
     static PangoContext* context = [] {
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* created = pango_font_map_create_context(map);
@@ -315,8 +345,9 @@ const FontFace* FaceFor(const FontRequest& request) {
             break;
         }
     }
-    if (!face) face = cache.emplace_back(request, BuildFace(request)).second.get();
+    if (!face) face = cache.emplace_back(request, MakeFace(request)).second.get();
     NoteUsed(request, *face);
+    NoteFaceMade(request, face);
     return face;
 }
 
@@ -351,6 +382,11 @@ void PrepareInterfaceFaces() {
     }
     t_preparing = false;
     g_rememberFaces = true;
+    // The faces the previous start's record made before the warm-up ran are
+    // the program's own: they go on the list as if asked for now.
+    for (auto& [request, face] : Faces()) {
+        if (face->fromRecord) NoteUsed(request, *face);
+    }
 }
 
 bool NoteDrawn(const FontFace& face, std::string_view utf8) {

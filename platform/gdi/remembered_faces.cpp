@@ -1,11 +1,6 @@
 // Reading and writing the remembered face list.
 #include "platform/gdi/remembered_faces.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,17 +97,7 @@ std::vector<RememberedFace> ReadRememberedFaces() {
 }
 
 void RememberFaces(const std::vector<RememberedFace>& faces) {
-    std::string path = RememberedFacesPath();
-    if (path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return;
-    std::string text = FormatRememberedFaces(faces);
-    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    written = close(fd) == 0 && written;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+    kernel::ReplaceCacheFile("faces", FormatRememberedFaces(faces));
 }
 
 }  // namespace platform::gdi

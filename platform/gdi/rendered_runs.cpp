@@ -30,7 +30,7 @@ public:
             return nullptr;
         }
         seenOnce_.erase(key);
-        RenderedRun run = Draw(colour, pango_layout_get_line_readonly(layout, 0));
+        RenderedRun run = DrawRunImage(colour, pango_layout_get_line_readonly(layout, 0));
         long long pixels = Pixels(run);
         if (pixels > kKeptPixels / 4) return Keep(run);  // too large to be worth keeping
         while (!order_.empty() && kept_ + pixels > kKeptPixels) Forget();
@@ -53,25 +53,6 @@ private:
                    (std::hash<COLORREF>()(k.colour) << 2);
         }
     };
-
-    static RenderedRun Draw(COLORREF colour, PangoLayoutLine* line) {
-        PangoRectangle ink, logical;
-        pango_layout_line_get_pixel_extents(line, &ink, &logical);
-        RenderedRun run;
-        if (ink.width <= 0 || ink.height <= 0) return run;
-        run.originX = kPad - ink.x;
-        run.originY = kPad - ink.y;
-        run.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ink.width + 2 * kPad, ink.height + 2 * kPad);
-        cairo_t* cr = cairo_create(run.image);
-        // As a DC's context draws: shapes unsmoothed, glyphs as the fonts say.
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
-        cairo_move_to(cr, run.originX, run.originY);
-        pango_cairo_show_layout_line(cr, line);
-        cairo_destroy(cr);
-        cairo_surface_flush(run.image);
-        return run;
-    }
 
     static long long Pixels(const RenderedRun& run) {
         if (!run.image) return 0;
@@ -102,6 +83,25 @@ private:
 };
 
 }  // namespace
+
+RenderedRun DrawRunImage(COLORREF colour, PangoLayoutLine* line) {
+    PangoRectangle ink, logical;
+    pango_layout_line_get_pixel_extents(line, &ink, &logical);
+    RenderedRun run;
+    if (ink.width <= 0 || ink.height <= 0) return run;
+    run.originX = kPad - ink.x;
+    run.originY = kPad - ink.y;
+    run.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ink.width + 2 * kPad, ink.height + 2 * kPad);
+    cairo_t* cr = cairo_create(run.image);
+    // As a DC's context draws: shapes unsmoothed, glyphs as the fonts say.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+    cairo_move_to(cr, run.originX, run.originY);
+    pango_cairo_show_layout_line(cr, line);
+    cairo_destroy(cr);
+    cairo_surface_flush(run.image);
+    return run;
+}
 
 const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
                                  PangoLayout* layout) {

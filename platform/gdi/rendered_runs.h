@@ -29,4 +29,8 @@ struct RenderedRun {
 const RenderedRun* RenderedRunOf(const FontFace* face, const std::string& utf8, COLORREF colour,
                                  PangoLayout* layout);
 
+// The image of `line` drawn in `colour`, as the cache makes it, for a caller
+// that keeps it itself (and destroys it); no image when it has no ink.
+RenderedRun DrawRunImage(COLORREF colour, PangoLayoutLine* line);
+
 }  // namespace platform::gdi

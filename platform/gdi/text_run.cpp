@@ -11,7 +11,9 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/gdi/font_warm_up.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/recorded_texts.h"
 #include "platform/gdi/rendered_runs.h"
 #include "platform/kernel/utf.h"
 
@@ -176,9 +178,8 @@ namespace {
 // scroll brought into view draws every text of a tile, most of them outside
 // what it may paint. The box is generous (a cell's height above and below,
 // the ink's overhang on either side), so only runs surely out are skipped.
-bool ClippedAway(const DeviceContext& dc, const DrawnText& text, const FontFace& face, int x, int y,
-                 const RECT* clipRect) {
-    const PangoRectangle &ink = text.ink, &logical = text.logical;
+bool ClippedAway(const DeviceContext& dc, const PangoRectangle& ink, const PangoRectangle& logical,
+                 const FontFace& face, int x, int y, const RECT* clipRect) {
     int left = x + std::min(0, ink.x) - 2, right = x + std::max(logical.width, ink.x + ink.width) + 2;
     int top = y - face.cellHeight, bottom = y + 2 * face.cellHeight;
     if (clipRect) {
@@ -207,13 +208,36 @@ void PaintImage(DeviceContext& dc, const RenderedRun& image, int x, int baseline
                          cairo_image_surface_get_stride(image.image), clip);
 }
 
+// A run the previous start drew, painted from its recorded image: the fonts
+// need not be loaded for it. False when the record cannot paint it.
+bool DrawRecordedRun(DeviceContext& dc, const TextRun& run, const FontFace& face, int x, int y,
+                     const RECT* clipRect) {
+    // Once the warm-up runs beside the program it makes faces from the record
+    // and notes what they drew: it is waited for first.
+    FinishFontWarmUp();
+    COLORREF fg = dc.state.textColour;
+    const RecordedRun* recorded = RecordedRunOf(&face, run.utf8, fg);
+    if (!recorded || !OnlyTheImage(dc, run, face)) return false;
+    bool away = ClippedAway(dc, recorded->ink, recorded->logical, face, x, y, clipRect);
+    if (!away && !recorded->painted) return false;
+    NoteDrawn(face, run.utf8);
+    NoteRunDrawn(&face, run.utf8, fg, recorded->ink, recorded->logical, !away);
+    if (!away) PaintImage(dc, RecordedImageOf(*recorded), x, y + face.ascent, clipRect);
+    return true;
+}
+
 }  // namespace
 
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
     const FontFace* face = FaceOf(*dc.state.font);
+    // An empty run over the background draws nothing.
+    if (run.utf8.empty() && OnlyTheImage(dc, run, *face)) return;
+    if (DrawRecordedRun(dc, run, *face, x, y, clipRect)) return;
     const DrawnText& text = DrawnLayout(face, run.utf8);
     if (!text.noted) text.noted = NoteDrawn(*face, run.utf8);
-    if (ClippedAway(dc, text, *face, x, y, clipRect)) return;
+    bool away = ClippedAway(dc, text.ink, text.logical, *face, x, y, clipRect);
+    if (OnlyTheImage(dc, run, *face)) NoteRunDrawn(face, run.utf8, dc.state.textColour, text.ink, text.logical, !away);
+    if (away) return;
     COLORREF fg = dc.state.textColour;
     const RenderedRun* image = run.utf8.empty() ? nullptr : RenderedRunOf(face, run.utf8, fg, text.layout);
     if (image && OnlyTheImage(dc, run, *face)) {
@@ -250,6 +274,15 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
         DrawLines(cr, layout, *face, run, x, y + face->ascent);
     }
     cairo_restore(cr);
+}
+
+RenderedRun ImageOfRun(const FontFace* face, const std::string& utf8, COLORREF colour) {
+    PangoLayout* layout = NewPlainLayout();
+    pango_layout_set_font_description(layout, face->description);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    RenderedRun image = DrawRunImage(colour, pango_layout_get_line_readonly(layout, 0));
+    g_object_unref(layout);
+    return image;
 }
 
 }  // namespace platform::gdi

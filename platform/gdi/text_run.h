@@ -14,6 +14,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/rendered_runs.h"
 
 namespace platform::gdi {
 
@@ -40,5 +41,9 @@ int MeasureRun(const FontFace* face, const TextRun& run);
 // text colour, clipped by the DC clip and, if given, by clipRect (logical). In
 // OPAQUE mode the cell is first filled with the background colour.
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect);
+
+// The image DrawRun paints for `utf8` drawn in `face` and `colour` once it
+// keeps one; the caller destroys it.
+RenderedRun ImageOfRun(const FontFace* face, const std::string& utf8, COLORREF colour);
 
 }  // namespace platform::gdi

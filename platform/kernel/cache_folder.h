@@ -4,10 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform::kernel {
 
 // Empty when neither XDG_CACHE_HOME nor HOME is an absolute path.
 std::string ProgramCacheFolder();
+
+// Replaces the file `name` in that folder (made if missing) with `bytes`,
+// through a temporary file, so that a reader never sees half of it. False
+// when there is no folder or the file could not be written.
+bool ReplaceCacheFile(const std::string& name, std::string_view bytes);
 
 }  // namespace platform::kernel

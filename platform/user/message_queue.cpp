@@ -115,8 +115,9 @@ bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
 
 // The first time a loop waits for input with a window on screen, the
 // program's first frame has just been presented and the fonts it took are
-// known. Their list is written then, while nothing waits for a response:
-// presenting never writes it, and what changes later is written at exit.
+// known. Their list, and the record of its texts, are written then, while
+// nothing waits for a response: presenting never writes them, and what
+// changes later of the list is written at exit.
 void FirstWaitOnScreen() {
     Queue& q = TheQueue();
     if (q.waitedOnScreen) return;
@@ -124,6 +125,7 @@ void FirstWaitOnScreen() {
         if ((t->style & WS_VISIBLE) && t->showState != ShowState::kMinimized) {
             q.waitedOnScreen = true;
             platform::gdi::SaveRememberedFaces();
+            platform::gdi::FirstPictureShown();
             return;
         }
     }
