@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -37,6 +38,42 @@ std::string StateOf(const std::string& path) {
     state << kind << ' ' << info.st_size << ' ' << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec << ' '
           << info.st_ino;
     return state.str();
+}
+
+// The program's build ID, which a copy of the same executable shares; its
+// file's state where it has none.
+std::string ProgramIdentity() {
+    std::string id;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            // The first object is the program itself.
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& header = info->dlpi_phdr[i];
+                if (header.p_type != PT_NOTE) continue;
+                const char* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+                const char* end = at + header.p_memsz;
+                while (at + sizeof(ElfW(Nhdr)) <= end) {
+                    auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+                    const char* name = at + sizeof(ElfW(Nhdr));
+                    const char* desc = name + ((note->n_namesz + 3) & ~3u);
+                    if (desc + note->n_descsz > end) break;
+                    if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                        static const char kHex[] = "0123456789abcdef";
+                        auto* out = static_cast<std::string*>(data);
+                        for (unsigned k = 0; k < note->n_descsz; ++k) {
+                            auto byte = static_cast<unsigned char>(desc[k]);
+                            *out += kHex[byte >> 4];
+                            *out += kHex[byte & 15];
+                        }
+                        return 1;
+                    }
+                    at = desc + ((note->n_descsz + 3) & ~3u);
+                }
+            }
+            return 1;
+        },
+        &id);
+    return id.empty() ? "file " + StateOf("/proc/self/exe") : "build " + id;
 }
 
 std::string Variable(const char* name) {
@@ -97,7 +134,7 @@ void AddStrings(FcStrList* list, std::set<std::string>& into) {
 
 std::string FontFingerprint(const std::vector<std::string>& fontconfigPaths) {
     std::ostringstream text;
-    text << "exe " << StateOf("/proc/self/exe") << '\n';
+    text << "exe " << ProgramIdentity() << '\n';
     for (const std::string& library : LoadedFontLibraries()) text << "lib " << StateOf(library) << '\t' << library << '\n';
     for (const char* name : kVariables) text << "env " << name << Variable(name) << '\n';
     std::set<std::string> paths(fontconfigPaths.begin(), fontconfigPaths.end());

@@ -57,6 +57,7 @@ public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
     bool ok() const { return ok_; }
     bool AtEnd() const { return ok_ && at_ == bytes_.size(); }
+    size_t Left() const { return bytes_.size() - at_; }
 
     int32_t Int(int32_t lowest = INT32_MIN, int32_t highest = INT32_MAX) {
         int32_t value = 0;
@@ -123,7 +124,7 @@ bool ReadRun(Reader& in, RecordedRun& run, int64_t& pixelsLeft) {
     run.width = in.Int(0, kLargestSide);
     run.height = in.Int(0, kLargestSide);
     int64_t pixels = int64_t{run.width} * run.height;
-    if (!in.ok() || pixels > pixelsLeft || (pixels == 0) != (run.width == 0 || run.height == 0)) return false;
+    if (!in.ok() || pixels > pixelsLeft || static_cast<uint64_t>(pixels) * 4 > in.Left()) return false;
     pixelsLeft -= pixels;
     run.pixels.resize(static_cast<size_t>(pixels) * 4);
     return in.Take(run.pixels.data(), run.pixels.size());

@@ -54,14 +54,19 @@ protected:
         direct_.process.Kill();
     }
 
+    // A copy in a home of its own, or again in the one it had.
     void StartCopy(Copy& copy, Window other) {
-        copy.directory = std::make_unique<testsupport::TempDirectory>("zumbalo-pixels");
-        ASSERT_FALSE(copy.directory->path().empty());
+        if (!copy.directory) {
+            copy.directory = std::make_unique<testsupport::TempDirectory>("zumbalo-pixels");
+            ASSERT_FALSE(copy.directory->path().empty());
+            // Not where the cache folder of the home would be.
+            fs::create_directories(copy.directory->path() / "bin");
+            fs::copy_file(ZUMBALO_EXE, copy.directory->path() / "bin" / "zumbalo");
+        }
         fs::path home = copy.directory->path();
-        fs::copy_file(ZUMBALO_EXE, home / "zumbalo");
         std::vector<std::string> environment = {display_.Environment(), "SDL_VIDEODRIVER=x11", "WAYLAND_DISPLAY="};
         for (const std::string& variable : xsession::HomeEnvironment(home.string())) environment.push_back(variable);
-        ASSERT_TRUE(copy.process.Start({(home / "zumbalo").string()}, environment, false));
+        ASSERT_TRUE(copy.process.Start({(home / "bin" / "zumbalo").string()}, environment, false));
         copy.window = display_.FindWindow("Zumbalo", kPatienceMs, other);
         ASSERT_NE(copy.window, 0u) << "no window titled \"Zumbalo\" appeared";
         ASSERT_TRUE(display_.WaitForPixel(copy.window, 4, 4, kColourWindow, kPatienceMs));
@@ -117,6 +122,24 @@ protected:
     xsession::VirtualDisplay display_;
     Copy stepped_, direct_;
 };
+
+// The second start of a copy draws its first picture's texts from what the
+// first start recorded; a damaged record means the fonts draw them. Either
+// way the picture is the one a first start shows.
+TEST_F(ZumbaloScreenPixelsTest, AStartFromTheRecordedTextsShowsWhatAFirstStartShows) {
+    fs::path record = stepped_.directory->path() / "zumbalo" / "texts";  // the home is the cache folder
+    ASSERT_TRUE(xsession::WaitUntil([&] { return fs::exists(record) && fs::file_size(record) > 0; }, kPatienceMs))
+        << "the first start recorded no texts at " << record;
+    for (const char* state : {"kept", "damaged"}) {
+        SCOPED_TRACE(state);
+        stepped_.process.Kill();
+        if (std::string(state) == "damaged") fs::resize_file(record, fs::file_size(record) / 2);
+        StartCopy(stepped_, direct_.window);
+        XMoveWindow(display_.X(), stepped_.window, 0, 0);
+        XSync(display_.X(), False);
+        ExpectTheSamePicture(std::string("recorded-texts-") + state);
+    }
+}
 
 TEST_F(ZumbaloScreenPixelsTest, SizingStepByStepShowsWhatSizingAtOnceShows) {
     struct Leg {
