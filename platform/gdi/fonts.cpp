@@ -271,15 +271,20 @@ std::vector<std::pair<FontRequest, std::unique_ptr<FontFace>>>& Faces() {
     return *faces;
 }
 
-std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
+// A face of the family for the request, not sized yet.
+std::unique_ptr<FontFace> UnsizedFace(const FontRequest& request, const std::string& family) {
     auto face = std::make_unique<FontFace>();
-    face->family = ResolveFamily(Utf16ToUtf8(request.face));
+    face->family = family;
     face->weight = request.weight <= 0 ? FW_NORMAL : std::min(request.weight, 1000);
     face->italic = request.italic;
     face->underline = request.underline;
     face->strikeOut = request.strikeOut;
     face->description = DescriptionOf(face->family, face->weight, face->italic);
+    return face;
+}
 
+std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
+    auto face = UnsizedFace(request, ResolveFamily(Utf16ToUtf8(request.face)));
     // Height 0 asks for a sensible default: that of the interface font.
     int height = request.height == 0 ? -12 : request.height;
     double em = SizeFace(*face, height);
@@ -290,14 +295,7 @@ std::unique_ptr<FontFace> BuildFace(const FontRequest& request) {
 // The face as the previous start made it, with what it measured: nothing of
 // Pango's is loaded for it.
 std::unique_ptr<FontFace> FaceFromRecord(const RecordedFace& recorded) {
-    const FontRequest& request = recorded.request;
-    auto face = std::make_unique<FontFace>();
-    face->family = recorded.family;
-    face->weight = request.weight <= 0 ? FW_NORMAL : std::min(request.weight, 1000);
-    face->italic = request.italic;
-    face->underline = request.underline;
-    face->strikeOut = request.strikeOut;
-    face->description = DescriptionOf(face->family, face->weight, face->italic);
+    auto face = UnsizedFace(recorded.request, recorded.family);
     pango_font_description_set_absolute_size(face->description, recorded.size);
     face->ascent = recorded.ascent;
     face->descent = recorded.descent;

@@ -43,7 +43,9 @@ public:
     void Rectangle(const PangoRectangle& r) {
         for (int v : {r.x, r.y, r.width, r.height}) Int(v);
     }
-    void Raw(const void* data, size_t size) { out_.append(static_cast<const char*>(data), size); }
+    void Raw(const void* data, size_t size) {
+        if (size > 0) out_.append(static_cast<const char*>(data), size);
+    }
     std::string Take() { return std::move(out_); }
 
 private:
@@ -90,6 +92,7 @@ public:
     }
     bool Take(void* into, size_t size) {
         if (!ok_ || bytes_.size() - at_ < size) return ok_ = false;
+        if (size == 0) return true;  // an image without ink has no pixels to copy into
         std::memcpy(into, bytes_.data() + at_, size);
         at_ += size;
         return true;
@@ -167,7 +170,10 @@ bool ReadFace(Reader& in, RecordedFace& face, int64_t& pixelsLeft) {
     r.underline = in.Byte();
     r.strikeOut = in.Byte();
     std::u16string name;
-    if (!in.ok() || !kernel::Utf8ToUtf16(in.String(4 * 31), name) || name.size() > 31) return false;
+    // As CreateFontW takes it: at most 31 characters, none of them NUL.
+    if (!in.ok() || !kernel::Utf8ToUtf16(in.String(4 * 31), name) || name.size() > 31 ||
+        name.find(u'\0') != std::u16string::npos)
+        return false;
     r.face = name;
     face.family = in.String(1024);
     face.size = in.Int(1, kLargestHeight * 4 * PANGO_SCALE);
