@@ -61,7 +61,9 @@ struct RecordedTexts {
     std::vector<RecordedFace> faces;
 };
 
-// The file's bytes; nothing when they are not a whole record within sane limits.
+// The file's bytes (recorded_texts_file.cpp); nothing when they are not a
+// whole record within sane limits, of which this is the first.
+constexpr size_t kLargestRecordFile = 64u << 20;
 std::string FormatRecordedTexts(const RecordedTexts& record);
 std::optional<RecordedTexts> ParseRecordedTexts(std::string_view bytes);
 
