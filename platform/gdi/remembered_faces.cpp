@@ -1,7 +1,6 @@
 // Reading and writing the remembered face list.
 #include "platform/gdi/remembered_faces.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/gdi/text_run.h"
@@ -85,15 +84,8 @@ std::string RememberedFacesPath() {
 }
 
 std::vector<RememberedFace> ReadRememberedFaces() {
-    std::string path = RememberedFacesPath();
-    if (path.empty()) return {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
     // A sane list is a few hundred bytes; anything far larger is not ours.
-    std::string text(16 * 1024, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    return ParseRememberedFaces(text);
+    return ParseRememberedFaces(kernel::ReadCacheFile("faces", 16 * 1024));
 }
 
 void RememberFaces(const std::vector<RememberedFace>& faces) {

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace platform::kernel {
 namespace {
@@ -25,6 +27,24 @@ std::string ProgramCacheFolder() {
         return "";
     }
     return base + "/" + kFolderName;
+}
+
+std::string ReadCacheFile(const std::string& name, size_t most) {
+    std::string folder = ProgramCacheFolder();
+    if (folder.empty()) return "";
+    std::ifstream file(folder + "/" + name, std::ios::binary);
+    if (!file) return "";
+    // In pieces, so that a limit far above the usual size costs nothing.
+    std::string bytes;
+    char piece[1 << 16];
+    while (bytes.size() < most) {
+        size_t want = std::min(sizeof piece, most - bytes.size());
+        file.read(piece, static_cast<std::streamsize>(want));
+        auto got = static_cast<size_t>(file.gcount());
+        bytes.append(piece, got);
+        if (got < want) break;
+    }
+    return bytes;
 }
 
 bool ReplaceCacheFile(const std::string& name, std::string_view bytes) {

@@ -11,6 +11,10 @@ namespace platform::kernel {
 // Empty when neither XDG_CACHE_HOME nor HOME is an absolute path.
 std::string ProgramCacheFolder();
 
+// The first `most` bytes of the file `name` in that folder; empty when it
+// cannot be read.
+std::string ReadCacheFile(const std::string& name, size_t most);
+
 // Replaces the file `name` in that folder (made if missing) with `bytes`,
 // through a temporary file, so that a reader never sees half of it. False
 // when there is no folder or the file could not be written.

@@ -9,6 +9,7 @@
 #include "platform/kernel/cache_folder.h"
 #include "platform/kernel/own_environment.h"
 #include "tests/support/scoped_variable.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -36,6 +37,27 @@ TEST(ProgramCacheFolderTest, XdgCacheHomeFirstThenHomeOnlyAbsolutePaths) {
         home.Set(c.home);
         EXPECT_EQ(platform::kernel::ProgramCacheFolder(), c.folder);
     }
+}
+
+// A file written into the folder reads back whole, or its first `most` bytes;
+// the reads go in pieces of 64 KiB, so the sizes straddle them.
+TEST(ProgramCacheFolderTest, AFileWrittenThereReadsBackUpToTheLimit) {
+    testsupport::TempDirectory folder("zumbalo-cache-file");
+    ASSERT_FALSE(folder.path().empty());
+    ScopedVariable cache("XDG_CACHE_HOME");
+    cache.Set(folder.path().c_str());
+    struct Case {
+        size_t size, most, read;
+    } cases[] = {{0, 100, 0},          {10, 100, 10},       {10, 10, 10},         {10, 4, 4},
+                 {65536, 65536, 65536}, {70000, 1 << 20, 70000}, {200000, 100000, 100000}, {200000, 200001, 200000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, at most " + std::to_string(c.most));
+        std::string bytes;
+        for (size_t i = 0; i < c.size; ++i) bytes += static_cast<char>('a' + i % 26 + (i / 65536));
+        ASSERT_TRUE(platform::kernel::ReplaceCacheFile("file", bytes));
+        EXPECT_EQ(platform::kernel::ReadCacheFile("file", c.most), bytes.substr(0, c.read));
+    }
+    EXPECT_EQ(platform::kernel::ReadCacheFile("missing", 100), "");
 }
 
 TEST(OwnEnvironmentTest, SetsOnlyWhatTheEnvironmentLacksAndRemembersItOnce) {
