@@ -40,37 +40,43 @@ std::string StateOf(const std::string& path) {
     return state.str();
 }
 
+// The build ID among an object's notes, in hex; empty when it has none.
+std::string BuildIdOf(const dl_phdr_info& object) {
+    std::string id;
+    for (int i = 0; i < object.dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = object.dlpi_phdr[i];
+        if (header.p_type != PT_NOTE) continue;
+        const char* at = reinterpret_cast<const char*>(object.dlpi_addr + header.p_vaddr);
+        const char* end = at + header.p_memsz;
+        while (at + sizeof(ElfW(Nhdr)) <= end) {
+            auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+            const char* name = at + sizeof(ElfW(Nhdr));
+            const char* desc = name + ((note->n_namesz + 3) & ~3u);
+            if (desc + note->n_descsz > end) break;
+            bool isBuildId = note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0;
+            if (isBuildId) {
+                static const char kHex[] = "0123456789abcdef";
+                for (unsigned k = 0; k < note->n_descsz; ++k) {
+                    auto byte = static_cast<unsigned char>(desc[k]);
+                    id += kHex[byte >> 4];
+                    id += kHex[byte & 15];
+                }
+                return id;
+            }
+            at = desc + ((note->n_descsz + 3) & ~3u);
+        }
+    }
+    return id;
+}
+
 // The program's build ID, which a copy of the same executable shares; its
 // file's state where it has none.
 std::string ProgramIdentity() {
     std::string id;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
-            // The first object is the program itself.
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& header = info->dlpi_phdr[i];
-                if (header.p_type != PT_NOTE) continue;
-                const char* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
-                const char* end = at + header.p_memsz;
-                while (at + sizeof(ElfW(Nhdr)) <= end) {
-                    auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-                    const char* name = at + sizeof(ElfW(Nhdr));
-                    const char* desc = name + ((note->n_namesz + 3) & ~3u);
-                    if (desc + note->n_descsz > end) break;
-                    if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
-                        static const char kHex[] = "0123456789abcdef";
-                        auto* out = static_cast<std::string*>(data);
-                        for (unsigned k = 0; k < note->n_descsz; ++k) {
-                            auto byte = static_cast<unsigned char>(desc[k]);
-                            *out += kHex[byte >> 4];
-                            *out += kHex[byte & 15];
-                        }
-                        return 1;
-                    }
-                    at = desc + ((note->n_descsz + 3) & ~3u);
-                }
-            }
-            return 1;
+            *static_cast<std::string*>(data) = BuildIdOf(*info);
+            return 1;  // the first object is the program itself
         },
         &id);
     return id.empty() ? "file " + StateOf("/proc/self/exe") : "build " + id;
@@ -135,7 +141,8 @@ void AddStrings(FcStrList* list, std::set<std::string>& into) {
 std::string FontFingerprint(const std::vector<std::string>& fontconfigPaths) {
     std::ostringstream text;
     text << "exe " << ProgramIdentity() << '\n';
-    for (const std::string& library : LoadedFontLibraries()) text << "lib " << StateOf(library) << '\t' << library << '\n';
+    for (const std::string& library : LoadedFontLibraries())
+        text << "lib " << StateOf(library) << '\t' << library << '\n';
     for (const char* name : kVariables) text << "env " << name << Variable(name) << '\n';
     std::set<std::string> paths(fontconfigPaths.begin(), fontconfigPaths.end());
     for (const std::string& location : UserLocations()) paths.insert(location);

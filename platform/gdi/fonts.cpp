@@ -304,7 +304,6 @@ std::unique_ptr<FontFace> FaceFromRecord(const RecordedFace& recorded) {
     face->charWidths = recorded.charWidths;
     face->lineMetrics = recorded.lineMetrics;
     face->widths.insert(recorded.widths.begin(), recorded.widths.end());
-    face->fromRecord = true;
     FaceMadeFromRecord(face.get(), recorded);
     return face;
 }
@@ -383,7 +382,7 @@ void PrepareInterfaceFaces() {
     // The faces the previous start's record made before the warm-up ran are
     // the program's own: they go on the list as if asked for now.
     for (auto& [request, face] : Faces()) {
-        if (face->fromRecord) NoteUsed(request, *face);
+        if (MadeFromRecord(face.get())) NoteUsed(request, *face);
     }
 }
 

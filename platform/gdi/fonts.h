@@ -69,8 +69,6 @@ struct FontFace {
     // Its entry in the record of what this run drew (fonts.cpp), once the
     // program has asked for it; -1 before, and for faces past the limit.
     mutable int recorded = -1;
-    // Made from the texts recorded at the previous start (recorded_texts.h).
-    bool fromRecord = false;
 };
 
 const FontFace* FaceFor(const FontRequest& request);

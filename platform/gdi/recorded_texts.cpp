@@ -3,7 +3,6 @@
 #include "platform/gdi/recorded_texts.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include "platform/gdi/font_fingerprint.h"
@@ -30,7 +29,6 @@ struct NotedFace {
 
 struct State {
     bool recording = false;
-    std::string readBytes;              // the file as read, to tell whether to write
     std::optional<RecordedTexts> read;  // set while it stands in
     std::map<const FontFace*, const RecordedFace*> madeFrom;
     std::vector<NotedFace> noted;
@@ -47,32 +45,20 @@ NotedFace* NotedFor(const FontFace* face) {
     return nullptr;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "";
-    std::string bytes;
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        bytes.append(chunk, static_cast<size_t>(file.gcount()));
-        if (bytes.size() > kLargestRecordFile) return "";
-    }
-    return bytes;
-}
+// The file as it is, one byte past the largest record: a larger one does not
+// read as a record.
+std::string ReadRecordFile() { return kernel::ReadCacheFile(kFileName, kLargestRecordFile + 1); }
 
 // The run's pixels: those of the record it came from, else drawn now.
 void FillImage(RecordedRun& run, const FontFace* face) {
-    auto from = Current().madeFrom.find(face);
-    if (from != Current().madeFrom.end()) {
-        for (const RecordedRun& known : from->second->runs) {
-            if (known.painted && known.utf8 == run.utf8 && known.colour == run.colour) {
-                run.originX = known.originX;
-                run.originY = known.originY;
-                run.width = known.width;
-                run.height = known.height;
-                run.pixels = known.pixels;
-                return;
-            }
-        }
+    const RecordedRun* known = RecordedRunOf(face, run.utf8, run.colour);
+    if (known && known->painted) {
+        run.originX = known->originX;
+        run.originY = known->originY;
+        run.width = known->width;
+        run.height = known->height;
+        run.pixels = known->pixels;
+        return;
     }
     RenderedRun image = ImageOfRun(face, run.utf8, run.colour);
     if (!image.image) return;
@@ -123,10 +109,7 @@ std::string RecordedTextsPath() {
 bool BeginRecordingTexts() {
     State& state = Current();
     state.recording = true;
-    std::string path = RecordedTextsPath();
-    if (path.empty()) return false;
-    state.readBytes = ReadFile(path);
-    state.read = ParseRecordedTexts(state.readBytes);
+    state.read = ParseRecordedTexts(ReadRecordFile());
     if (state.read && !FingerprintHolds(state.read->fingerprint)) state.read.reset();
     return state.read.has_value();
 }
@@ -140,6 +123,8 @@ const RecordedFace* RecordedFaceFor(const FontRequest& request) {
 }
 
 void FaceMadeFromRecord(const FontFace* face, const RecordedFace& recorded) { Current().madeFrom[face] = &recorded; }
+
+bool MadeFromRecord(const FontFace* face) { return Current().madeFrom.count(face) > 0; }
 
 const RecordedRun* RecordedRunOf(const FontFace* face, std::string_view utf8, COLORREF colour) {
     State& state = Current();
@@ -194,8 +179,10 @@ void EndRecordingTexts(bool fontsLoaded) {
     record.fingerprint = FontFingerprint(FontconfigPaths());
     for (const NotedFace& noted : state.noted) record.faces.push_back(RecordOf(noted));
     state.noted.clear();
+    // Read again rather than kept since the start: this is the rare start that
+    // loaded its fonts, and the bytes would otherwise stay in memory throughout.
     std::string bytes = FormatRecordedTexts(record);
-    if (bytes != state.readBytes) kernel::ReplaceCacheFile(kFileName, bytes);
+    if (bytes != ReadRecordFile()) kernel::ReplaceCacheFile(kFileName, bytes);
 }
 
 }  // namespace platform::gdi

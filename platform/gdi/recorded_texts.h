@@ -77,10 +77,11 @@ std::string RecordedTextsPath();
 bool BeginRecordingTexts();
 
 // While a record stands in: the face recorded for a request, which FaceFor
-// then makes from it (and tells with FaceMadeFromRecord); the run recorded in
-// such a face, or nullptr.
+// then makes from it (and tells with FaceMadeFromRecord, asked back with
+// MadeFromRecord); the run recorded in such a face, or nullptr.
 const RecordedFace* RecordedFaceFor(const FontRequest& request);
 void FaceMadeFromRecord(const FontFace* face, const RecordedFace& recorded);
+bool MadeFromRecord(const FontFace* face);
 const RecordedRun* RecordedRunOf(const FontFace* face, std::string_view utf8, COLORREF colour);
 // A painted run's image, made over its pixels when first asked for.
 const RenderedRun& RecordedImageOf(const RecordedRun& run);

@@ -145,9 +145,8 @@ void WriteFace(Writer& out, const RecordedFace& face) {
         out.Int(face.charWidths->widest);
     }
     out.Byte(face.lineMetrics.has_value());
-    if (face.lineMetrics) {
-        for (int v : {face.lineMetrics->underlineOffset, face.lineMetrics->strikeOutOffset, face.lineMetrics->thickness})
-            out.Int(v);
+    if (const auto& lines = face.lineMetrics) {
+        for (int v : {lines->underlineOffset, lines->strikeOutOffset, lines->thickness}) out.Int(v);
     }
     out.Int(static_cast<int32_t>(face.widths.size()));
     for (const auto& [text, width] : face.widths) {

@@ -210,14 +210,12 @@ void PaintImage(DeviceContext& dc, const RenderedRun& image, int x, int baseline
 
 // A run the previous start drew, painted from its recorded image: the fonts
 // need not be loaded for it. False when the record cannot paint it.
+// Only a run over the background (OnlyTheImage) can be.
 bool DrawRecordedRun(DeviceContext& dc, const TextRun& run, const FontFace& face, int x, int y,
                      const RECT* clipRect) {
-    // Once the warm-up runs beside the program it makes faces from the record
-    // and notes what they drew: it is waited for first.
-    FinishFontWarmUp();
     COLORREF fg = dc.state.textColour;
     const RecordedRun* recorded = RecordedRunOf(&face, run.utf8, fg);
-    if (!recorded || !OnlyTheImage(dc, run, face)) return false;
+    if (!recorded) return false;
     bool away = ClippedAway(dc, recorded->ink, recorded->logical, face, x, y, clipRect);
     if (!away && !recorded->painted) return false;
     NoteDrawn(face, run.utf8);
@@ -229,18 +227,22 @@ bool DrawRecordedRun(DeviceContext& dc, const TextRun& run, const FontFace& face
 }  // namespace
 
 void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* clipRect) {
+    // Once the warm-up runs beside the program it makes faces from the record
+    // and notes what faces drew: it is waited for first, whatever draws the run.
+    FinishFontWarmUp();
     const FontFace* face = FaceOf(*dc.state.font);
+    bool onlyTheImage = OnlyTheImage(dc, run, *face);
     // An empty run over the background draws nothing.
-    if (run.utf8.empty() && OnlyTheImage(dc, run, *face)) return;
-    if (DrawRecordedRun(dc, run, *face, x, y, clipRect)) return;
+    if (run.utf8.empty() && onlyTheImage) return;
+    if (onlyTheImage && DrawRecordedRun(dc, run, *face, x, y, clipRect)) return;
     const DrawnText& text = DrawnLayout(face, run.utf8);
     if (!text.noted) text.noted = NoteDrawn(*face, run.utf8);
     bool away = ClippedAway(dc, text.ink, text.logical, *face, x, y, clipRect);
-    if (OnlyTheImage(dc, run, *face)) NoteRunDrawn(face, run.utf8, dc.state.textColour, text.ink, text.logical, !away);
+    if (onlyTheImage) NoteRunDrawn(face, run.utf8, dc.state.textColour, text.ink, text.logical, !away);
     if (away) return;
     COLORREF fg = dc.state.textColour;
     const RenderedRun* image = run.utf8.empty() ? nullptr : RenderedRunOf(face, run.utf8, fg, text.layout);
-    if (image && OnlyTheImage(dc, run, *face)) {
+    if (image && onlyTheImage) {
         PaintImage(dc, *image, x, y + face->ascent, clipRect);
         return;
     }
