@@ -96,6 +96,15 @@ public:
     // place, or it copies them over): then nothing need be saved before
     // asking. A nullptr answer leaves the image given before valid then.
     virtual bool WindowImageKeepsPixels(HWND) { return false; }
+    // The window's image scrolled by `rows` without a pixel moving: the image
+    // returned starts `rows` rows further on in the same memory, so its row y
+    // is row y + rows of the image given before (rows the old one did not
+    // have hold anything). The old image's rows stay where they were: its
+    // row y is the memory of the new one's row y - rows, which may lie
+    // outside the new image, for every row it had. The image given before is
+    // let go of as by WindowImage. nullptr when the backend cannot scroll by
+    // that much; the image given before is then still the window's.
+    virtual cairo_surface_t* ScrolledWindowImage(HWND, int /*rows*/) { return nullptr; }
 
     // Blocks until input arrives or timeoutMs milliseconds pass (-1: no limit),
     // delivering what arrived through platform::input. The headless backend runs

@@ -108,6 +108,12 @@ void DeleteSurfaceDC(HDC hdc) {
     delete dc;
 }
 
+bool SurfaceHasDCs(cairo_surface_t* surface) {
+    for (const DeviceContext* dc : LiveDcs())
+        if (dc->surface == surface) return true;
+    return false;
+}
+
 const Region* SurfaceClipOf(HDC hdc) {
     DeviceContext* dc = DcFromHandle(hdc);
     return dc ? dc->state.clip : nullptr;

@@ -17,6 +17,8 @@ namespace platform::gdi {
 // coordinates, that drawing may touch; nullptr means the whole surface.
 HDC CreateSurfaceDC(cairo_surface_t* surface, POINT origin, const Region* clip);
 void DeleteSurfaceDC(HDC hdc);
+// Whether a DC made on the surface is still open.
+bool SurfaceHasDCs(cairo_surface_t* surface);
 
 // The Cairo context behind a DC, for layer-internal drawing (frames, carets),
 // already translated to the DC's origin and clipped.

@@ -11,6 +11,7 @@
 #include "platform/user/backend_link.h"
 #include "platform/user/copy_order.h"
 #include "platform/user/painted_area.h"
+#include "platform/user/scrolled_image.h"
 #include "platform/user/update_region.h"
 #include "platform/user/window_surface.h"
 
@@ -290,8 +291,18 @@ void StopLeavingOut() {
     g_batch.leftOut = nullptr;
 }
 
+// The rows of the root's image where the scrolled parent lies, frame and all:
+// where a scroll repaints.
+std::pair<int, int> ParentRows() {
+    const Window* parent = g_batch.parent;
+    if (!parent->parent) return {0, Height(parent->clientRect)};
+    RECT place = Offset(parent->windowRect, ClientOriginInRoot(parent->parent));
+    return {place.top, place.bottom};
+}
+
 void MakeCopies() {
     if (g_batch.copies.empty() || !g_batch.image) return;
+    FinishScrolledImage(g_batch.root);
     cairo_surface_t* image = g_batch.image;
     cairo_surface_flush(image);
     Pixels pixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image)};
@@ -303,9 +314,13 @@ void MakeCopies() {
         Region* alongside = RepaintedAlongside(repainted, shift, screenMoves);
         RegionUnion(to, alongside);
         RegionDestroy(alongside);
-        // All copies move by the same amount (a scroll): made in place.
-        platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
-        cairo_surface_mark_dirty(image);
+        // All copies move by the same amount (a scroll): made in place, or
+        // by starting the image further on where it lies in a ring.
+        auto [activeTop, activeBottom] = ParentRows();
+        if (!ScrollImageRows(g_batch.root, to, repainted, shift, activeTop, activeBottom)) {
+            platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
+            cairo_surface_mark_dirty(image);
+        }
         MarkCopied(g_batch.root, to, &shift);
         // What the parent repaints where nothing moved to (the strip a scroll
         // brings into view) still shows what moved away: its repaint goes to

@@ -16,6 +16,8 @@
 // The copies must reach the screen too. A screen that keeps the window's
 // pixels (an X server, the headless screen) can move a scroll's pixels on its
 // side, so only what it could not move is presented, not the whole grid.
+// A backend whose framebuffer is a ring scrolls the image without moving it
+// at all (scrolled_image.h).
 #pragma once
 
 #include <cairo.h>

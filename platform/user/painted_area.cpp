@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/user/scrolled_image.h"
 #include "platform/user/window_surface.h"
 
 namespace platform::user {
@@ -104,6 +105,7 @@ void TakeUncovered(Window* top, Notes& notes, Region* fresh) {
 
 void NotePainting(Window* top, const Region* area) {
     if (!top->surface || !area) return;
+    FinishScrolledImageIn(top, area);
     Region* fresh = RegionCopy(area);
     cairo_rectangle_int_t bounds{0, 0, cairo_image_surface_get_width(top->surface),
                                  cairo_image_surface_get_height(top->surface)};

@@ -13,6 +13,7 @@
 
 #include "platform/gdi/surface_dc.h"
 #include "platform/user/copy_bits.h"
+#include "platform/user/scrolled_image.h"
 
 namespace platform::user {
 
@@ -264,6 +265,8 @@ HDC MakeWindowDC(const Window* w, bool client, const Region* limit) {
         RegionIntersect(clip, moved);
         RegionDestroy(moved);
     }
+    // Where a scroll has still to put pixels back, it does so first.
+    FinishScrolledImageIn(const_cast<Window*>(root), clip);
     HDC hdc = platform::gdi::CreateSurfaceDC(root->surface, origin, clip);
     RegionDestroy(clip);
     return hdc;

@@ -23,6 +23,8 @@
 //   update_region.{h,cpp}          update and visible regions, window DCs
 //   paint_api.cpp                  InvalidateRect, BeginPaint, GetDC, ...
 //   window_surface.{h,cpp}         the top-level images, presenting them
+//   window_image.{h,cpp}           drawing straight into the backend's framebuffer
+//   scrolled_image.{h,cpp}         scrolling that framebuffer without moving pixels
 //   backend_link.{h,cpp}           telling the backend about top-level windows
 //   nonclient.{h,cpp}              client edge and scroll bar drawing, hit-testing
 //   scrollbar.{h,cpp}              scroll-bar geometry
@@ -55,6 +57,8 @@ struct WindowClass {
     ATOM atom = 0;
     WNDCLASSW wc{};
 };
+
+struct PendingRestore;
 
 enum class ShowState { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
@@ -91,6 +95,7 @@ struct Window {
     // Top-level only: the client pixels, and the area not yet presented.
     cairo_surface_t* surface = nullptr;
     Region* unpresented = nullptr;
+    PendingRestore* restore = nullptr;  // what a scroll has still to put back (scrolled_image.h)
     MINMAXINFO limits{};
 
     bool destroying = false;  // DestroyWindow has begun

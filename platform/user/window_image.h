@@ -24,4 +24,9 @@ bool UseWindowImage(Window* top, int width, int height);
 // (before the backend window goes away).
 void LeaveWindowImage(Window* top);
 
+// Makes top->surface the backend's image scrolled by `rows` without its
+// pixels moving (Backend::ScrolledWindowImage); false, leaving the image as
+// it was, when top->surface is not the backend's or the backend cannot.
+bool ScrollWindowImage(Window* top, int rows);
+
 }  // namespace platform::user

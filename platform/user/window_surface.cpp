@@ -7,12 +7,14 @@
 #include "platform/user/backend_link.h"
 #include "platform/user/copy_bits.h"
 #include "platform/user/painted_area.h"
+#include "platform/user/scrolled_image.h"
 #include "platform/user/window_image.h"
 
 namespace platform::user {
 
 void EnsureSurface(Window* top) {
     EndCopyBatch();
+    FinishScrolledImage(top);
     ForgetPainting(top);
     int width = std::max(1, Width(top->clientRect));
     int height = std::max(1, Height(top->clientRect));
@@ -64,8 +66,12 @@ void PresentWindow(Window* top) {
     // now; the window moves into it.
     if (top->onBackend && top->showState != ShowState::kMinimized && top->surface)
         UseWindowImage(top, cairo_image_surface_get_width(top->surface), cairo_image_surface_get_height(top->surface));
+    // What is compared or presented here is put back first, if a scroll
+    // has not yet; the rest once the screen has this image.
+    FinishScrolledImageIn(top, NotedArea(top));
     AddPaintedChanges(top);
     if (!top->unpresented || RegionIsEmpty(top->unpresented)) return;
+    FinishScrolledImageIn(top, top->unpresented);
     // A hidden window's screen keeps its old pixels: the changes wait until
     // it is shown.
     if (!(top->style & WS_VISIBLE)) return;
@@ -95,6 +101,7 @@ void PresentWindow(Window* top) {
     }
     CurrentBackend().PresentDone(state);
     RegionDestroy(changed);
+    FinishScrolledImage(top);
 }
 
 void PresentAll() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/user/copy_bits.h"
+#include "platform/user/scrolled_image.h"
 #include "platform/user/painted_area.h"
 #include "platform/user/window.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<Window>* SlotOf(HWND hwnd) {
 
 void FreeWindow(Window* w) {
     EndCopyBatch();
+    DropScrolledImage(w);
     ForgetPainting(w);
     if (w->update) RegionDestroy(w->update);
     if (w->unpresented) RegionDestroy(w->unpresented);

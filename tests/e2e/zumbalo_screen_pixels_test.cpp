@@ -1,5 +1,6 @@
-// What the X server shows of Zumbalo after the window was sized step by step
-// is what a window sized there at once shows.
+// What the X server shows of Zumbalo after the window was sized step by step,
+// or its grid scrolled notch by notch, is what a window taken there at once
+// shows.
 //
 // The program keeps its framebuffer with room to spare: a size that fits
 // keeps the rows where they are, a larger one copies them into new memory, a
@@ -7,6 +8,12 @@
 // row, an uncovered part left unpainted) shows as a difference between two
 // copies of the program on one screen: one taken through the steps, one
 // taken straight to where they end.
+//
+// A scroll does not move the grid's pixels either: the framebuffer's rows are
+// a ring, and the picture starts further on in it. What the scroll leaves
+// where it was (the search box and the title above the grid) is put back
+// after the picture has been shown; a fault there shows once the server is
+// made to show the whole picture again.
 #include <gtest/gtest.h>
 #include <X11/Xutil.h>
 
@@ -77,6 +84,35 @@ protected:
         XSync(display_.X(), False);
         // Each step its own event for the program, as a border drag gives.
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+
+    // Wheel notches over the copy's grid ("5" down, "4" up), the pointer
+    // then back where it hovers over neither copy.
+    void Wheel(const Copy& copy, const std::string& button, int notches) {
+        int x = &copy == &stepped_ ? 500 : 1800;
+        ASSERT_EQ(display_.Xdotool({"mousemove", std::to_string(x), "450", "click", "--repeat",
+                                    std::to_string(notches), "--delay", "40", button}),
+                  0);
+        ASSERT_EQ(display_.Xdotool({"mousemove", "1296", "1090"}), 0);
+    }
+
+    // The copy's grid as the server shows it now.
+    std::vector<unsigned long> Grid(const Copy& copy) const {
+        std::vector<unsigned long> pixels;
+        XImage* image = XGetImage(display_.X(), copy.window, 0, 200, 1000, 500, AllPlanes, ZPixmap);
+        if (image == nullptr) return pixels;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 1000; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    // The server shows the whole of both windows again, from what each
+    // program holds.
+    void ExposeBoth() {
+        XClearArea(display_.X(), stepped_.window, 0, 0, 0, 0, True);
+        XClearArea(display_.X(), direct_.window, 0, 0, 0, 0, True);
+        XSync(display_.X(), False);
     }
 
     // The first pixel where the two windows differ (outside the search box),
@@ -166,6 +202,38 @@ TEST_F(ZumbaloScreenPixelsTest, SizingStepByStepShowsWhatSizingAtOnceShows) {
         height = leg.height;
         Resize(direct_, width, height);
         ExpectTheSamePicture(leg.name);
+    }
+}
+
+TEST_F(ZumbaloScreenPixelsTest, ScrollingNotchByNotchShowsWhatScrollingThereAtOnceShows) {
+    struct Leg {
+        const char* name;
+        std::vector<std::pair<const char*, int>> stepped;  // button and notches, in turn
+        int direct;                                       // notches down for the other copy
+    };
+    // Down and back up, across the ring's end more than once, and in both
+    // directions before the whole picture is shown again.
+    const Leg legs[] = {
+        {"down", {{"5", 3}}, 3},
+        {"down-up-down", {{"5", 4}, {"4", 2}, {"5", 1}}, 6},
+        {"back-up", {{"4", 6}}, 0},
+    };
+    ExpectTheSamePicture("scroll-start");  // both copies have drawn their grid
+    const std::vector<unsigned long> unscrolled = Grid(stepped_);
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        for (const auto& [button, notches] : leg.stepped) Wheel(stepped_, button, notches);
+        // The other copy is started again for each leg and scrolled straight there.
+        direct_.process.Kill();
+        StartCopy(direct_, stepped_.window);
+        XMoveWindow(display_.X(), direct_.window, 1300, 0);
+        XSync(display_.X(), False);
+        if (leg.direct > 0) Wheel(direct_, "5", leg.direct);
+        ExpectTheSamePicture(std::string("scroll-") + leg.name);
+        ExposeBoth();
+        ExpectTheSamePicture(std::string("scroll-") + leg.name + "-exposed");
+        // The notches did scroll (or scrolled back to the top).
+        EXPECT_EQ(Grid(stepped_) == unscrolled, leg.direct == 0);
     }
 }
 

@@ -117,6 +117,11 @@ public:
         return window != nullptr && WindowSurfaceKeepsPixels(*window);
     }
 
+    cairo_surface_t* ScrolledWindowImage(HWND hwnd, int rows) override {
+        SdlWindow* window = Find(hwnd);
+        return window != nullptr ? ScrolledWindowSurfaceImage(*window, rows) : nullptr;
+    }
+
     void WaitForInput(int timeoutMs) override {
         SDL_Event event;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);

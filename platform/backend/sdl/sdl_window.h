@@ -86,5 +86,8 @@ cairo_surface_t* WindowSurfaceImage(SdlWindow& window, int width, int height);
 bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image);
 // Whether a new size of the image keeps its pixels in place.
 bool WindowSurfaceKeepsPixels(const SdlWindow& window);
+// The window's framebuffer image scrolled by `rows` without moving its
+// pixels (Backend::ScrolledWindowImage); nullptr without a framebuffer that can.
+cairo_surface_t* ScrolledWindowSurfaceImage(SdlWindow& window, int rows);
 
 }  // namespace platform::sdl

@@ -7,6 +7,11 @@
 // is made with room to spare, and a new size that fits keeps the same memory
 // and the same rows: the pixels stay where they are and nothing is copied.
 //
+// Its rows are a ring, mapped twice one after the other, so that any stretch
+// of them as long as the ring is one image in memory: a scroll starts the
+// image further on in the ring instead of moving its pixels, and the server,
+// which sees the ring once, is given what lies across its end in two pieces.
+//
 // Only on the X11 video driver with the MIT-SHM extension of a local server;
 // elsewhere Make gives nothing and the window keeps SDL's own surface.
 #pragma once
@@ -35,6 +40,12 @@ public:
     // memory could be had (the old image then stays valid).
     virtual cairo_surface_t* Image(int width, int height) = 0;
     virtual cairo_surface_t* CurrentImage() const = 0;
+    // The image scrolled by `rows`, its memory unmoved: it starts `rows`
+    // rows further on, and the old image's rows stay where they were, `rows`
+    // rows before its own (the backend's ScrolledWindowImage). The image
+    // given before is freed. nullptr when the framebuffer has not that much
+    // room (the old image then stays valid).
+    virtual cairo_surface_t* Scrolled(int rows) = 0;
 
     // Shows `dirty` (image coordinates) of the image in the window. The
     // server reads the pixels when it gets to them: the image is not drawn
