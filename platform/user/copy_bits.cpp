@@ -291,6 +291,23 @@ void StopLeavingOut() {
     g_batch.leftOut = nullptr;
 }
 
+// Adds what w and its descendants are about to repaint, where each shows
+// (top-level client coordinates).
+void AddRepainted(Region* region, const Window* w) {
+    if (!(w->style & WS_VISIBLE)) return;
+    if (w->update && !RegionIsEmpty(w->update)) {
+        Region* update = RegionCopy(w->update);
+        POINT origin = ClientOriginInRoot(w);
+        RegionTranslate(update, origin.x, origin.y);
+        Region* visible = VisibleRegion(w, true);
+        RegionIntersect(update, visible);
+        RegionDestroy(visible);
+        RegionUnion(region, update);
+        RegionDestroy(update);
+    }
+    for (const Window* c : w->children) AddRepainted(region, c);
+}
+
 // The rows of the root's image where the scrolled parent lies, frame and all:
 // where a scroll repaints.
 std::pair<int, int> ParentRows() {
@@ -317,7 +334,11 @@ void MakeCopies() {
         // All copies move by the same amount (a scroll): made in place, or
         // by starting the image further on where it lies in a ring.
         auto [activeTop, activeBottom] = ParentRows();
-        if (!ScrollImageRows(g_batch.root, to, repainted, shift, activeTop, activeBottom)) {
+        Region* painted = RegionCreate();
+        AddRepainted(painted, g_batch.parent);
+        bool scrolled = ScrollImageRows(g_batch.root, to, painted, shift, activeTop, activeBottom);
+        RegionDestroy(painted);
+        if (!scrolled) {
             platform::gdi::MovePixelsInPlace(pixels.data, pixels.stride, to, shift);
             cairo_surface_mark_dirty(image);
         }

@@ -31,8 +31,8 @@ struct PendingRestore {
 
 // Gives `to` (top-level client coordinates) of root's image the pixels
 // `shift` away from it, and every other pixel the one it had, as an in-place
-// move of `to` would; except in `repainted`, which the scroll's repaint
-// paints over: what lies there first is left as it comes. `activeTop` and
+// move of `to` would; except in `repainted`, which the windows there are
+// about to paint over: what lies there first is left as it comes. `activeTop` and
 // `activeBottom` bound the rows where the scroll repaints (the scrolled
 // window's). False, with nothing done, when the shift is not vertical or the
 // backend cannot scroll the image.
