@@ -232,18 +232,20 @@ void MarkCopied(Window* root, const Region* to, const POINT* shift) {
     RegionDestroy(movable);
 }
 
-// What the parent is about to repaint (top-level client coordinates).
-Region* ParentRepaints() {
-    const Window* parent = g_batch.parent;
-    if (!parent || !parent->update) return RegionCreate();
-    Region* region = RegionCopy(parent->update);
-    POINT origin = ClientOriginInRoot(parent);
+// What w is about to repaint, where it shows (top-level client coordinates).
+Region* VisibleUpdate(const Window* w) {
+    if (!w->update) return RegionCreate();
+    Region* region = RegionCopy(w->update);
+    POINT origin = ClientOriginInRoot(w);
     RegionTranslate(region, origin.x, origin.y);
-    Region* visible = VisibleRegion(parent, true);
+    Region* visible = VisibleRegion(w, true);
     RegionIntersect(region, visible);
     RegionDestroy(visible);
     return region;
 }
+
+// What the parent is about to repaint (top-level client coordinates).
+Region* ParentRepaints() { return g_batch.parent ? VisibleUpdate(g_batch.parent) : RegionCreate(); }
 
 // Where the parent is about to repaint anyway, the pixels a scroll brings
 // there move too: what lay beside the moved children (the background between
@@ -296,12 +298,7 @@ void StopLeavingOut() {
 void AddRepainted(Region* region, const Window* w) {
     if (!(w->style & WS_VISIBLE)) return;
     if (w->update && !RegionIsEmpty(w->update)) {
-        Region* update = RegionCopy(w->update);
-        POINT origin = ClientOriginInRoot(w);
-        RegionTranslate(update, origin.x, origin.y);
-        Region* visible = VisibleRegion(w, true);
-        RegionIntersect(update, visible);
-        RegionDestroy(visible);
+        Region* update = VisibleUpdate(w);
         RegionUnion(region, update);
         RegionDestroy(update);
     }
