@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/user/copy_bits.h"
-#include "platform/user/scrolled_image.h"
 #include "platform/user/painted_area.h"
+#include "platform/user/scrolled_image.h"
 #include "platform/user/window.h"
 
 namespace platform::user {
