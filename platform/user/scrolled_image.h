@@ -6,11 +6,10 @@
 // scroll does not move (everything outside the copies) is put back where it
 // was. Inside the rows of the scrolled window, which the scroll goes on to
 // repaint and present, that happens at once, but for what the repaint
-// covers. The rest of the image (a search
-// box above the grid) is put back only once the scroll has been presented,
-// so the user does not wait for it; until then anything that would read or
-// draw there puts it back first. What the scroll's own painting would
-// overwrite before that is saved aside.
+// covers. The rest of the image (a search box above the grid) is put back
+// only once the scroll has been presented, so the user does not wait for it;
+// until then anything that would read or draw there puts it back first. What
+// the scroll's own painting would overwrite before that is saved aside.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +31,10 @@ struct PendingRestore {
 // Gives `to` (top-level client coordinates) of root's image the pixels
 // `shift` away from it, and every other pixel the one it had, as an in-place
 // move of `to` would; except in `repainted`, which the windows there are
-// about to paint over: what lies there first is left as it comes. `activeTop` and
-// `activeBottom` bound the rows where the scroll repaints (the scrolled
-// window's). False, with nothing done, when the shift is not vertical or the
-// backend cannot scroll the image.
+// about to paint over: what lies there first is left as it comes.
+// `activeTop` and `activeBottom` bound the rows where the scroll repaints
+// (the scrolled window's). False, with nothing done, when the shift is not
+// vertical or the backend cannot scroll the image.
 bool ScrollImageRows(Window* root, const Region* to, const Region* repainted, POINT shift, int activeTop,
                      int activeBottom);
 
