@@ -279,12 +279,7 @@ void DrawRun(DeviceContext& dc, const TextRun& run, int x, int y, const RECT* cl
 }
 
 RenderedRun ImageOfRun(const FontFace* face, const std::string& utf8, COLORREF colour) {
-    PangoLayout* layout = NewPlainLayout();
-    pango_layout_set_font_description(layout, face->description);
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-    RenderedRun image = DrawRunImage(colour, pango_layout_get_line_readonly(layout, 0));
-    g_object_unref(layout);
-    return image;
+    return DrawRunImage(colour, pango_layout_get_line_readonly(DrawnLayout(face, utf8).layout, 0));
 }
 
 }  // namespace platform::gdi
