@@ -101,10 +101,7 @@ RecordedFace RecordOf(const NotedFace& noted) {
 
 }  // namespace
 
-std::string RecordedTextsPath() {
-    std::string folder = kernel::ProgramCacheFolder();
-    return folder.empty() ? "" : folder + "/" + kFileName;
-}
+std::string RecordedTextsPath() { return kernel::CacheFilePath(kFileName); }
 
 bool BeginRecordingTexts() {
     State& state = Current();

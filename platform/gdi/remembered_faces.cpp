@@ -10,6 +10,7 @@
 namespace platform::gdi {
 namespace {
 
+constexpr char kFileName[] = "faces";
 constexpr char kFormatLine[] = "faces 3";
 constexpr int kLargestHeight = 1000;
 
@@ -78,18 +79,15 @@ std::vector<RememberedFace> ParseRememberedFaces(std::string_view text) {
     return faces;
 }
 
-std::string RememberedFacesPath() {
-    std::string folder = kernel::ProgramCacheFolder();
-    return folder.empty() ? "" : folder + "/faces";
-}
+std::string RememberedFacesPath() { return kernel::CacheFilePath(kFileName); }
 
 std::vector<RememberedFace> ReadRememberedFaces() {
     // A sane list is a few hundred bytes; anything far larger is not ours.
-    return ParseRememberedFaces(kernel::ReadCacheFile("faces", 16 * 1024));
+    return ParseRememberedFaces(kernel::ReadCacheFile(kFileName, 16 * 1024));
 }
 
 void RememberFaces(const std::vector<RememberedFace>& faces) {
-    kernel::ReplaceCacheFile("faces", FormatRememberedFaces(faces));
+    kernel::ReplaceCacheFile(kFileName, FormatRememberedFaces(faces));
 }
 
 }  // namespace platform::gdi

@@ -29,10 +29,15 @@ std::string ProgramCacheFolder() {
     return base + "/" + kFolderName;
 }
 
-std::string ReadCacheFile(const std::string& name, size_t most) {
+std::string CacheFilePath(const std::string& name) {
     std::string folder = ProgramCacheFolder();
-    if (folder.empty()) return "";
-    std::ifstream file(folder + "/" + name, std::ios::binary);
+    return folder.empty() ? "" : folder + "/" + name;
+}
+
+std::string ReadCacheFile(const std::string& name, size_t most) {
+    std::string path = CacheFilePath(name);
+    if (path.empty()) return "";
+    std::ifstream file(path, std::ios::binary);
     if (!file) return "";
     // In pieces, so that a limit far above the usual size costs nothing.
     std::string bytes;
@@ -48,11 +53,10 @@ std::string ReadCacheFile(const std::string& name, size_t most) {
 }
 
 bool ReplaceCacheFile(const std::string& name, std::string_view bytes) {
-    std::string folder = ProgramCacheFolder();
-    if (folder.empty()) return false;
+    std::string path = CacheFilePath(name);
+    if (path.empty()) return false;
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    std::string path = folder + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) return false;

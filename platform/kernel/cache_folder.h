@@ -11,6 +11,9 @@ namespace platform::kernel {
 // Empty when neither XDG_CACHE_HOME nor HOME is an absolute path.
 std::string ProgramCacheFolder();
 
+// The path of the file `name` in that folder; empty when there is none.
+std::string CacheFilePath(const std::string& name);
+
 // The first `most` bytes of the file `name` in that folder; empty when it
 // cannot be read.
 std::string ReadCacheFile(const std::string& name, size_t most);
