@@ -101,9 +101,10 @@ public:
     // is row y + rows of the image given before (rows the old one did not
     // have hold anything). The old image's rows stay where they were: its
     // row y is the memory of the new one's row y - rows, which may lie
-    // outside the new image, for every row it had. The image given before is
-    // let go of as by WindowImage. nullptr when the backend cannot scroll by
-    // that much; the image given before is then still the window's.
+    // outside the new image, for every row it had. Asked only while
+    // ImageIsCurrent holds for the image given before, which is let go of as
+    // by WindowImage. nullptr when the backend cannot scroll by that much; the
+    // image given before is then still the window's.
     virtual cairo_surface_t* ScrolledWindowImage(HWND, int /*rows*/) { return nullptr; }
 
     // Blocks until input arrives or timeoutMs milliseconds pass (-1: no limit),

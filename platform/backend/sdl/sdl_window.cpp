@@ -290,8 +290,7 @@ bool WindowSurfaceImageIsCurrent(const SdlWindow& window, cairo_surface_t* image
 bool WindowSurfaceKeepsPixels(const SdlWindow& window) { return window.framebuffer != nullptr; }
 
 cairo_surface_t* ScrolledWindowSurfaceImage(SdlWindow& window, int rows) {
-    if (!window.framebuffer || !WindowSurfaceImageIsCurrent(window, window.framebuffer->CurrentImage())) return nullptr;
-    return window.framebuffer->Scrolled(rows);
+    return window.framebuffer ? window.framebuffer->Scrolled(rows) : nullptr;
 }
 
 void FinishPresenting(SdlWindow& window) {
