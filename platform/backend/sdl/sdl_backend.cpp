@@ -124,8 +124,7 @@ public:
 
     void WaitForInput(int timeoutMs) override {
         SDL_Event event;
-        int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
-        if (!got) return;
+        if (!NextEvent(event, timeoutMs)) return;
         Deliver(event);
         while (SDL_PollEvent(&event)) Deliver(event);
     }
@@ -148,6 +147,26 @@ private:
         for (auto& [hwnd, window] : windows_)
             if (window->id == id) return window.get();
         return nullptr;
+    }
+
+    // The next event, waiting for at most timeoutMs (no limit when negative);
+    // false when none came in that time.
+    //
+    // On X11 the waiting is done here, on the connection. Every event SDL
+    // reads while it waits itself, it follows with a wake-up event it sends
+    // itself through the X server, as if another thread had queued it: a
+    // write that wakes the server just as the program starts to answer the
+    // input, and another event to read afterwards. Waiting first for the
+    // connection to have something to read lets SDL find the event without
+    // waiting. The first look is SDL's wait with no time to wait (what
+    // SDL_PollEvent is), so what watches the program's waits in SDL, a
+    // latency tool say, still sees each one begin.
+    bool NextEvent(SDL_Event& event, int timeoutMs) {
+        if (SDL_Window* any = wayland_ || windows_.empty() ? nullptr : windows_.begin()->second->window) {
+            if (SDL_WaitEventTimeout(&event, 0)) return true;
+            if (WaitForX11Input(any, timeoutMs)) return SDL_PollEvent(&event) != 0;
+        }
+        return (timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs)) != 0;
     }
 
     // Each event is looked up afresh: handling the one before may have

@@ -1,6 +1,7 @@
 // The window type and Motif hints, the client area's place inside the window
-// manager's frame, the window manager's _NET_WM_STATE and the X errors of
-// SDL's wake-up events, on the X11 video driver; see sdl_x11.h.
+// manager's frame, the window manager's _NET_WM_STATE, the X errors of SDL's
+// wake-up events and waiting on the X connection, on the X11 video driver;
+// see sdl_x11.h.
 //
 // SDL sets a normal window type itself when it makes the window, and the
 // Motif decorations only for borderless windows, so what is written here is
@@ -9,6 +10,8 @@
 #include "platform/backend/sdl/sdl_x11.h"
 
 #ifdef ZUMBALO_SDL_X11
+#include <poll.h>
+
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -183,6 +186,19 @@ bool MappedOnDesktop(SDL_Window* window) {
     return attributes.map_state == IsViewable;
 }
 
+bool WaitForX11Input(SDL_Window* window, int timeoutMs) {
+    Display* display = nullptr;
+    Window x11Window = 0;
+    if (!X11WindowOf(window, display, x11Window)) return false;
+    // Sends what is still to go, and takes in what has come: events that
+    // came with a reply already lie in Xlib's queue, where the connection
+    // would show nothing more to read.
+    if (XPending(display) > 0) return true;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, timeoutMs);
+    return true;
+}
+
 #else
 
 void TellWindowManager(SDL_Window*, const FrameHints&) {}
@@ -194,6 +210,8 @@ void IgnoreEventsSentToGoneWindows() {}
 bool MaximisedOnDesktop(SDL_Window*) { return false; }
 
 bool MappedOnDesktop(SDL_Window*) { return false; }
+
+bool WaitForX11Input(SDL_Window*, int) { return false; }
 
 #endif
 

@@ -38,4 +38,9 @@ bool MaximisedOnDesktop(SDL_Window* window);
 // Whether the window is mapped (shown by the window manager) now.
 bool MappedOnDesktop(SDL_Window* window);
 
+// Waits until the X connection of `window` has something to read, for at
+// most `timeoutMs` (no limit when negative) and no longer than a signal.
+// False, at once, when the window is not on X11.
+bool WaitForX11Input(SDL_Window* window, int timeoutMs);
+
 }  // namespace platform::sdl
