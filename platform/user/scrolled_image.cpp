@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/gdi/move_pixels.h"
 #include "platform/gdi/surface_dc.h"
@@ -23,9 +24,10 @@ bool Meets(const Region* a, const Region* b) {
     return meets;
 }
 
-// The pixels of `box` as they are now, row after row.
-std::vector<uint32_t> Save(unsigned char* data, int stride, const cairo_rectangle_int_t& box) {
-    std::vector<uint32_t> saved(static_cast<size_t>(box.width) * static_cast<size_t>(box.height));
+// The pixels of `box` as they are now, row after row. The memory is not
+// cleared first: every pixel of it is written.
+std::unique_ptr<uint32_t[]> Save(unsigned char* data, int stride, const cairo_rectangle_int_t& box) {
+    std::unique_ptr<uint32_t[]> saved(new uint32_t[static_cast<size_t>(box.width) * static_cast<size_t>(box.height)]);
     for (int y = 0; y < box.height; ++y)
         std::memcpy(&saved[static_cast<size_t>(y) * static_cast<size_t>(box.width)],
                     Row(data, stride, box.y + y) + box.x, static_cast<size_t>(box.width) * 4);

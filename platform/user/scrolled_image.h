@@ -13,7 +13,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/user/window.h"
 
@@ -25,7 +25,7 @@ struct PendingRestore {
     int rows = 0;            // each pixel's old place is `rows` rows above it in memory
     // Old pixels of `area` from where the scroll repaints, saved before it.
     cairo_rectangle_int_t savedBox{};
-    std::vector<uint32_t> saved;
+    std::unique_ptr<uint32_t[]> saved;
 };
 
 // Gives `to` (top-level client coordinates) of root's image the pixels
