@@ -10,7 +10,8 @@
 //     whole program should; on Wayland SDL has only the accelerated one;
 //   - turns SDL's mouse, wheel, key, text and window events into
 //     platform::input calls;
-//   - waits for input without spinning and reads the clock;
+//   - waits for input without spinning (on X11 on the connection itself, see
+//     NextEvent) and reads the clock;
 //   - installs the desktop's clipboard beside itself (links go through the
 //     shell's own opener).
 #include "platform/backend/sdl/sdl_backend.h"

@@ -1,5 +1,6 @@
 // Telling an X11 window manager what kind of window an SDL window is, and
-// asking it what it has made of the window.
+// asking it what it has made of the window; and waiting on the connection SDL
+// reads its events from.
 //
 // Only the X11 video driver has these properties; on Wayland and the other
 // drivers, and in builds without Xlib, this does nothing and the desktop
