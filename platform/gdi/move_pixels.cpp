@@ -46,4 +46,25 @@ void MovePixelsInPlace(unsigned char* data, int stride, const Region* to, POINT 
     }
 }
 
+SavedPixels SavePixels(const unsigned char* data, int stride, const cairo_rectangle_int_t& box) {
+    // Not cleared first: every pixel of it is written.
+    SavedPixels saved{box, std::unique_ptr<uint32_t[]>(new uint32_t[size_t(box.width) * size_t(box.height)])};
+    for (int y = 0; y < box.height; ++y)
+        std::memcpy(&saved.pixels[size_t(y) * size_t(box.width)],
+                    data + ptrdiff_t(box.y + y) * stride + ptrdiff_t(box.x) * 4, size_t(box.width) * 4);
+    return saved;
+}
+
+void PutSavedPixels(unsigned char* data, int stride, const SavedPixels& saved, const Region* to, POINT shift) {
+    const cairo_rectangle_int_t& box = saved.box;
+    for (int i = 0; i < RegionNumRectangles(to); ++i) {
+        cairo_rectangle_int_t r;
+        RegionGetRectangle(to, i, &r);
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            size_t at = size_t(y - shift.y - box.y) * size_t(box.width) + size_t(r.x - shift.x - box.x);
+            std::memcpy(data + ptrdiff_t(y) * stride + ptrdiff_t(r.x) * 4, &saved.pixels[at], size_t(r.width) * 4);
+        }
+    }
+}
+
 }  // namespace platform::gdi

@@ -2,7 +2,6 @@
 #include "platform/user/copy_bits.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -144,7 +143,6 @@ Region* ValidBefore(const Window* w, const RECT& place, POINT shift) {
 struct Pixels {
     unsigned char* data;
     int stride;
-    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); }
 };
 
 // Copies that move by different amounts: each reads from the image as it
@@ -160,20 +158,8 @@ void CopyThroughSaved(const Pixels& image, const std::vector<PendingCopy>& copie
     cairo_rectangle_int_t e;
     RegionGetExtents(from, &e);
     RegionDestroy(from);
-    // Every pixel of it is written before it is read.
-    std::unique_ptr<uint32_t[]> saved(new uint32_t[size_t(e.width) * size_t(e.height)]);
-    for (int y = 0; y < e.height; ++y)
-        std::memcpy(&saved[size_t(y) * size_t(e.width)], image.Row(e.y + y) + e.x, size_t(e.width) * 4);
-    for (const PendingCopy& c : copies) {
-        for (int i = 0; i < RegionNumRectangles(c.to); ++i) {
-            cairo_rectangle_int_t r;
-            RegionGetRectangle(c.to, i, &r);
-            for (int y = r.y; y < r.y + r.height; ++y) {
-                size_t at = size_t(y - c.shift.y - e.y) * size_t(e.width) + size_t(r.x - c.shift.x - e.x);
-                std::memcpy(image.Row(y) + r.x, &saved[at], size_t(r.width) * 4);
-            }
-        }
-    }
+    platform::gdi::SavedPixels saved = platform::gdi::SavePixels(image.data, image.stride, e);
+    for (const PendingCopy& c : copies) platform::gdi::PutSavedPixels(image.data, image.stride, saved, c.to, c.shift);
 }
 
 // Copies that move by different amounts, made one after the other in the

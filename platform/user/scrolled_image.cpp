@@ -2,7 +2,6 @@
 #include "platform/user/scrolled_image.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "platform/gdi/move_pixels.h"
@@ -12,10 +11,6 @@
 namespace platform::user {
 namespace {
 
-uint32_t* Row(unsigned char* data, int stride, int y) {
-    return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-}
-
 bool Meets(const Region* a, const Region* b) {
     Region* common = RegionCopy(a);
     RegionIntersect(common, b);
@@ -24,14 +19,11 @@ bool Meets(const Region* a, const Region* b) {
     return meets;
 }
 
-// The pixels of `box` as they are now, row after row. The memory is not
-// cleared first: every pixel of it is written.
-std::unique_ptr<uint32_t[]> Save(unsigned char* data, int stride, const cairo_rectangle_int_t& box) {
-    std::unique_ptr<uint32_t[]> saved(new uint32_t[static_cast<size_t>(box.width) * static_cast<size_t>(box.height)]);
-    for (int y = 0; y < box.height; ++y)
-        std::memcpy(&saved[static_cast<size_t>(y) * static_cast<size_t>(box.width)],
-                    Row(data, stride, box.y + y) + box.x, static_cast<size_t>(box.width) * 4);
-    return saved;
+// Takes over what a scroll of top's image has still to put back.
+std::unique_ptr<PendingRestore> TakePending(Window* top) {
+    std::unique_ptr<PendingRestore> pending(top->restore);
+    top->restore = nullptr;
+    return pending;
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ bool ScrollImageRows(Window* root, const Region* to, const Region* repainted, PO
     Region* now = RegionCopy(later);
     RegionIntersectRectangle(now, &active);
     RegionSubtractRectangle(later, &active);
-    auto* pending = new PendingRestore();
+    auto pending = std::make_unique<PendingRestore>();
     pending->area = later;
     pending->rows = rows;
     // The old pixels of what waits that lie where the scroll is about to
@@ -67,8 +59,9 @@ bool ScrollImageRows(Window* root, const Region* to, const Region* repainted, PO
     RegionTranslate(overwritten, 0, -rows);
     RegionIntersectRectangle(overwritten, &active);
     if (!RegionIsEmpty(overwritten)) {
-        RegionGetExtents(overwritten, &pending->savedBox);
-        pending->saved = Save(data, stride, pending->savedBox);
+        cairo_rectangle_int_t box;
+        RegionGetExtents(overwritten, &box);
+        pending->saved = platform::gdi::SavePixels(data, stride, box);
     }
     RegionDestroy(overwritten);
     // Each pixel's old place is `rows` rows above it now: a move by `rows`.
@@ -76,56 +69,33 @@ bool ScrollImageRows(Window* root, const Region* to, const Region* repainted, PO
     platform::gdi::MovePixelsInPlace(data, stride, now, POINT{0, rows});
     RegionDestroy(now);
     cairo_surface_mark_dirty(image);
-    if (RegionIsEmpty(later)) {
-        RegionDestroy(later);
-        delete pending;
-    } else {
-        root->restore = pending;
-    }
+    if (!RegionIsEmpty(later)) root->restore = pending.release();
     return true;
 }
 
 void FinishScrolledImage(Window* top) {
-    PendingRestore* pending = top->restore;
+    std::unique_ptr<PendingRestore> pending = TakePending(top);
     if (!pending) return;
-    top->restore = nullptr;
     cairo_surface_t* image = top->surface;
     unsigned char* data = cairo_image_surface_get_data(image);
     int stride = cairo_image_surface_get_stride(image);
     cairo_surface_flush(image);
-    const cairo_rectangle_int_t& box = pending->savedBox;
-    Region* fromSaved = RegionCreateRectangle(&box);
+    Region* fromSaved = RegionCreateRectangle(&pending->saved.box);
     RegionTranslate(fromSaved, 0, pending->rows);
     RegionIntersect(fromSaved, pending->area);
     Region* inPlace = RegionCopy(pending->area);
     RegionSubtract(inPlace, fromSaved);
     platform::gdi::MovePixelsInPlace(data, stride, inPlace, POINT{0, pending->rows});
-    for (int i = 0; i < RegionNumRectangles(fromSaved); ++i) {
-        cairo_rectangle_int_t r;
-        RegionGetRectangle(fromSaved, i, &r);
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            size_t at = static_cast<size_t>(y - pending->rows - box.y) * static_cast<size_t>(box.width) +
-                        static_cast<size_t>(r.x - box.x);
-            std::memcpy(Row(data, stride, y) + r.x, &pending->saved[at], static_cast<size_t>(r.width) * 4);
-        }
-    }
+    platform::gdi::PutSavedPixels(data, stride, pending->saved, fromSaved, POINT{0, pending->rows});
     cairo_surface_mark_dirty(image);
     RegionDestroy(inPlace);
     RegionDestroy(fromSaved);
-    RegionDestroy(pending->area);
-    delete pending;
 }
 
 void FinishScrolledImageIn(Window* top, const Region* area) {
     if (top->restore && area && Meets(area, top->restore->area)) FinishScrolledImage(top);
 }
 
-void DropScrolledImage(Window* top) {
-    PendingRestore* pending = top->restore;
-    if (!pending) return;
-    top->restore = nullptr;
-    RegionDestroy(pending->area);
-    delete pending;
-}
+void DropScrolledImage(Window* top) { TakePending(top); }
 
 }  // namespace platform::user

@@ -12,20 +12,18 @@
 // the scroll's own painting would overwrite before that is saved aside.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
+#include "platform/gdi/move_pixels.h"
 #include "platform/user/window.h"
 
 namespace platform::user {
 
 // What a scroll has still to put back in a top-level's image.
 struct PendingRestore {
-    Region* area = nullptr;  // top-level client coordinates
+    Region* area = nullptr;  // top-level client coordinates, owned
     int rows = 0;            // each pixel's old place is `rows` rows above it in memory
     // Old pixels of `area` from where the scroll repaints, saved before it.
-    cairo_rectangle_int_t savedBox{};
-    std::unique_ptr<uint32_t[]> saved;
+    platform::gdi::SavedPixels saved;
+    ~PendingRestore() { RegionDestroy(area); }
 };
 
 // Gives `to` (top-level client coordinates) of root's image the pixels
