@@ -114,6 +114,12 @@ protected:
     RingScreen* ring_ = nullptr;
 };
 
+void FillColour(HDC hdc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(hdc, &r, brush);
+    DeleteObject(brush);
+}
+
 // The top-level paints a colour per row, so that a row left where it was
 // shows when it is off by one.
 void PaintStripes(HWND top) {
@@ -122,10 +128,8 @@ void PaintStripes(HWND top) {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(h, &ps);
         for (int y = ps.rcPaint.top; y < ps.rcPaint.bottom; ++y) {
-            HBRUSH brush = CreateSolidBrush(RGB(y * 7 % 256, 255 - y * 3 % 256, y % 2 ? 40 : 200));
-            RECT row{ps.rcPaint.left, y, ps.rcPaint.right, y + 1};
-            FillRect(hdc, &row, brush);
-            DeleteObject(brush);
+            FillColour(hdc, RECT{ps.rcPaint.left, y, ps.rcPaint.right, y + 1},
+                       RGB(y * 7 % 256, 255 - y * 3 % 256, y % 2 ? 40 : 200));
         }
         EndPaint(h, &ps);
         return true;
@@ -139,15 +143,8 @@ void PaintFilled(HWND w, COLORREF colour, bool mark) {
         HDC hdc = BeginPaint(h, &ps);
         RECT client;
         GetClientRect(h, &client);
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(hdc, &client, brush);
-        DeleteObject(brush);
-        if (mark) {
-            RECT corner{3, 3, 12, 9};
-            HBRUSH dark = CreateSolidBrush(RGB(0, 0, 0));
-            FillRect(hdc, &corner, dark);
-            DeleteObject(dark);
-        }
+        FillColour(hdc, client, colour);
+        if (mark) FillColour(hdc, RECT{3, 3, 12, 9}, RGB(0, 0, 0));
         EndPaint(h, &ps);
         return true;
     });
@@ -245,10 +242,7 @@ TEST_F(ScrolledImageTest, DrawingBesideAScrollBeforeItIsShownFindsThePixelsBack)
         // Before anything is painted or presented: a mark beside the grid.
         for (HWND top : {scrolled.top, direct.top}) {
             HDC hdc = GetDC(top);
-            RECT mark{100, 10, 140, 30};
-            HBRUSH brush = CreateSolidBrush(RGB(250, 250, 0));
-            FillRect(hdc, &mark, brush);
-            DeleteObject(brush);
+            FillColour(hdc, RECT{100, 10, 140, 30}, RGB(250, 250, 0));
             ReleaseDC(top, hdc);
         }
         headless::PumpUntilIdle();
